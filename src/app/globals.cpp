@@ -1,0 +1,6 @@
+#include "app/globals.h"
+
+std::string appName;
+std::string gAppLoc;
+std::string gSaveLoc;
+int gDebugMode = 0;

@@ -1,0 +1,24 @@
+// Readers of the two settings files ("Settings/Engine.ini" in the data folder and
+// "Settings/Settings.ini" in the save folder): lines of a key, one separator character and a
+// value. Keys match without regard to letter case at the start of a line; the last matching line
+// counts. Each call reads the whole file anew.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The number stored under the key, clamped to [min, max]; a missing key or file reads as 0
+// clamped (the lower bound for every caller), NaN as min.
+float LoadVariable(const std::string& file, const std::string& key, float min, float max);
+
+// The text stored under the key in lower case, not trimmed; "" when no line carries it.
+std::string LoadVariableString(const std::string& file, const std::string& key);
+
+// The text stored under the key with its letter case kept; "" when no line carries it.
+// Used for values that name folders.
+std::string LoadVariableText(const std::string& file, const std::string& key);
+
+// Clamps a value in place: below min it becomes min, then above max it becomes max.
+void ValidateMinMax(int32_t& value, int32_t min, int32_t max);
+void ValidateMinMaxFloat(float& value, float min, float max);
+void ValidateMinMaxDouble(double& value, double min, double max);

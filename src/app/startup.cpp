@@ -1,0 +1,76 @@
+#include "app/startup.h"
+
+#include "app/embedded_files.h"
+#include "app/globals.h"
+#include "app/settings_file.h"
+#include "app/settings_ini.h"
+#include "gui/qel_start.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+void StartFacilities() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  RegisterEmbeddedFiles();
+  qel_StartDate();
+  qel_StartDraw();
+  qel_StartGUI();
+  qel_StartXmlLoader();
+}
+
+std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {
+  std::string folder = Trim(saveloc);
+  if (folder.size() >= 4) {
+    if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder;
+  }
+  if (documents.empty()) return "";
+  return documents + "/Velquor/";
+}
+
+namespace {
+void FatalSaveFolder() {
+  Notify(std::string("Error 1: Unable to create save folder. Please go to ") + kSupportAddress +
+             " for assistance.",
+         true);
+}
+}  // namespace
+
+int StartUp() {
+  StartFacilities();
+  SetAppTitle("Velquor");
+  appName = StripDir(ExecutablePath()) + ".app";
+  gAppLoc = appName + "/Contents/Resources/Data/";
+
+  // The folder's letter case is kept, and a missing final "/" is added.
+  std::string saveloc = LoadVariableText(gAppLoc + "Settings/Engine.ini", "saveloc");
+  gSaveLoc = SaveFolderFor(saveloc, DocumentsFolder());
+  if (gSaveLoc.empty()) {
+    FatalSaveFolder();
+    return 1;
+  }
+
+  CreateDir(gSaveLoc);
+  CreateDir(gSaveLoc + "Settings/");
+  CreateDir(gSaveLoc + "Database/");
+  CreateDir(gSaveLoc + "Tracks/");
+
+  if (FileType(gSaveLoc + "Tracks/Test_Track.trk") != 1)
+    CopyFile("incbin::Inc/Tracks/Test_Track.trk", gSaveLoc + "Tracks/Test_Track.trk");
+
+  if (FileType(gSaveLoc + "Settings/Settings.ini") != 1) {
+    Print("Settings.ini doesn't exist. Writing new one. (1)");
+    WriteNewIni();
+    if (FileType(gSaveLoc + "Settings/Settings.ini") != 1) {
+      FatalSaveFolder();
+      return 1;
+    }
+  }
+
+  if (FileType(gSaveLoc + "Database/VQ.db") != 1)
+    CopyFile("incbin::Inc/VQ.db", gSaveLoc + "Database/VQ.db");
+  return -1;
+}

@@ -1,0 +1,16 @@
+#include "app/velquor_main.h"
+
+#include "app/startup.h"
+#include "platform/log.h"
+
+int VelquorMain() {
+  static bool entered = false;
+  if (entered) return 0;
+  entered = true;
+
+  int status = StartUp();
+  if (status >= 0) return status;
+
+  AppLog("End Program");
+  return 0;
+}

@@ -1,0 +1,28 @@
+#include "gui/qel_start.h"
+
+namespace {
+bool g_date = false, g_draw = false, g_gui = false, g_xml = false;
+}  // namespace
+
+void qel_StartDate() {
+  if (g_date) return;
+  g_date = true;
+}
+
+void qel_StartDraw() {
+  if (g_draw) return;
+  g_draw = true;
+}
+
+void qel_StartGUI() {
+  if (g_gui) return;
+  g_gui = true;
+  qel_StartDate();
+  qel_StartDraw();
+}
+
+void qel_StartXmlLoader() {
+  if (g_xml) return;
+  g_xml = true;
+  qel_StartGUI();
+}

@@ -1,0 +1,382 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "platform/text.h"
+
+// ---- embedded files ----
+
+namespace {
+struct IncbinEntry {
+  const uint8_t* data;
+  int32_t size;
+};
+
+std::map<std::string, IncbinEntry>& Registry() {
+  static std::map<std::string, IncbinEntry> registry;
+  return registry;
+}
+
+std::vector<std::string>& RegistryOrder() {
+  static std::vector<std::string> order;
+  return order;
+}
+}  // namespace
+
+int32_t IncbinAdd(const std::string& name, const void* data, int32_t size) {
+  auto [it, added] =
+      Registry().emplace(name, IncbinEntry{static_cast<const uint8_t*>(data), size < 0 ? 0 : size});
+  if (!added) return 0;
+  RegistryOrder().push_back(name);
+  return 1;
+}
+
+const uint8_t* IncbinPtr(const std::string& name) {
+  auto it = Registry().find(name);
+  return it == Registry().end() ? nullptr : it->second.data;
+}
+
+int32_t IncbinLen(const std::string& name) {
+  auto it = Registry().find(name);
+  return it == Registry().end() ? 0 : it->second.size;
+}
+
+std::vector<std::string> IncbinNames() {
+  return RegistryOrder();
+}
+
+bool IsIncbinPath(std::string_view path) {
+  return StartsWith(path, kIncbinPrefix);
+}
+
+// ---- streams ----
+
+namespace {
+
+class MemStream final : public TStream {
+ public:
+  MemStream(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  size_t Read(void* buffer, size_t n) override {
+    size_t left = size_ - pos_;
+    if (n > left) n = left;
+    if (n) std::memcpy(buffer, data_ + pos_, n);
+    pos_ += n;
+    return n;
+  }
+  size_t Write(const void*, size_t) override {
+    failed_ = true;
+    return 0;
+  }
+  bool Eof() override { return pos_ >= size_; }
+  int64_t Pos() override { return static_cast<int64_t>(pos_); }
+  bool Seek(int64_t pos) override {
+    if (pos < 0 || static_cast<size_t>(pos) > size_) return false;
+    pos_ = static_cast<size_t>(pos);
+    return true;
+  }
+  int64_t Size() override { return static_cast<int64_t>(size_); }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+class FileStream final : public TStream {
+ public:
+  FileStream(FILE* f, bool writing) : f_(f), writing_(writing) {}
+  ~FileStream() override { Close(); }
+  size_t Read(void* buffer, size_t n) override {
+    if (!f_ || writing_) return 0;
+    return std::fread(buffer, 1, n, f_);
+  }
+  size_t Write(const void* buffer, size_t n) override {
+    if (!f_ || !writing_) {
+      failed_ = true;
+      return 0;
+    }
+    size_t w = std::fwrite(buffer, 1, n, f_);
+    if (w != n) failed_ = true;
+    return w;
+  }
+  bool Eof() override {
+    if (!f_ || writing_) return true;
+    int c = std::getc(f_);
+    if (c == EOF) return true;
+    std::ungetc(c, f_);
+    return false;
+  }
+  int64_t Pos() override { return f_ ? static_cast<int64_t>(std::ftell(f_)) : 0; }
+  bool Seek(int64_t pos) override {
+    return f_ && std::fseek(f_, static_cast<long>(pos), SEEK_SET) == 0;
+  }
+  int64_t Size() override {
+    if (!f_) return -1;
+    struct stat st;
+    if (fstat(fileno(f_), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+  }
+  bool Close() override {
+    if (!f_) return !failed_;
+    bool ok = !failed_;
+    if (writing_ && std::fflush(f_) != 0) ok = false;
+    if (std::fclose(f_) != 0) ok = false;
+    f_ = nullptr;
+    if (!ok) failed_ = true;
+    return ok;
+  }
+  int fd() const { return f_ ? fileno(f_) : -1; }
+  void Sync() {
+    if (f_ && writing_) {
+      std::fflush(f_);
+      fsync(fileno(f_));
+    }
+  }
+
+ private:
+  FILE* f_;
+  bool writing_;
+};
+
+}  // namespace
+
+StreamPtr MemoryStream(const void* data, size_t size) {
+  return std::make_unique<MemStream>(static_cast<const uint8_t*>(data), size);
+}
+
+StreamPtr ReadStream(const std::string& path) {
+  if (IsIncbinPath(path)) {
+    std::string name = path.substr(kIncbinPrefix.size());
+    const uint8_t* data = IncbinPtr(name);
+    if (!data) return nullptr;
+    return MemoryStream(data, static_cast<size_t>(IncbinLen(name)));
+  }
+  std::string real = ResolvePath(path);
+  struct stat st;
+  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  FILE* f = std::fopen(real.c_str(), "rb");
+  if (!f) return nullptr;
+  return std::make_unique<FileStream>(f, false);
+}
+
+StreamPtr WriteStream(const std::string& path) {
+  if (IsIncbinPath(path)) return nullptr;
+  std::string real = NormalisePath(path);
+  struct stat st;
+  if (stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  FILE* f = std::fopen(real.c_str(), "wb");
+  if (!f) return nullptr;
+  return std::make_unique<FileStream>(f, true);
+}
+
+int32_t ReadInt(TStream& stream) {
+  uint8_t b[4];
+  if (stream.Read(b, 4) != 4) return 0;
+  uint32_t v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+               (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  return static_cast<int32_t>(v);
+}
+
+bool WriteInt(TStream& stream, int32_t value) {
+  uint32_t v = static_cast<uint32_t>(value);
+  uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                  static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+  return stream.Write(b, 4) == 4;
+}
+
+std::string ReadLine(TStream& stream) {
+  std::string line;
+  char c;
+  while (stream.Read(&c, 1) == 1) {
+    if (c == '\n' || c == '\0') break;
+    if (c != '\r') line.push_back(c);
+  }
+  return line;
+}
+
+bool WriteString(TStream& stream, std::string_view text) {
+  return stream.Write(text.data(), text.size()) == text.size();
+}
+
+bool WriteLine(TStream& stream, std::string_view text) {
+  if (!WriteString(stream, text)) return false;
+  return WriteString(stream, "\r\n");
+}
+
+bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
+  StreamPtr s = ReadStream(path);
+  if (!s) return false;
+  out.clear();
+  int64_t size = s->Size();
+  if (size > 0) out.reserve(static_cast<size_t>(size));
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = s->Read(buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
+  return true;
+}
+
+// ---- the file layer ----
+
+std::string NormalisePath(std::string_view path) {
+  std::string out(path);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+namespace {
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+}  // namespace
+
+std::string ResolvePath(std::string_view path) {
+  std::string norm = NormalisePath(path);
+  if (norm.empty() || Exists(norm)) return norm;
+  // Walk component by component, matching each without regard to letter case.
+  std::string resolved;
+  size_t pos = 0;
+  if (norm[0] == '/') {
+    resolved = "/";
+    pos = 1;
+  }
+  while (pos <= norm.size()) {
+    size_t slash = norm.find('/', pos);
+    std::string part =
+        norm.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    bool last = slash == std::string::npos;
+    if (!part.empty() && part != "." && part != "..") {
+      std::string candidate = resolved + part;
+      if (!Exists(candidate)) {
+        std::string dir = resolved.empty() ? "." : resolved;
+        bool found = false;
+        if (DIR* d = opendir(dir.c_str())) {
+          while (dirent* e = readdir(d)) {
+            if (EqualsNoCase(e->d_name, part)) {
+              candidate = resolved + e->d_name;
+              found = true;
+              break;
+            }
+          }
+          closedir(d);
+        }
+        if (!found) return norm;
+      }
+      resolved = candidate;
+    } else if (!part.empty()) {
+      resolved += part;
+    }
+    if (last) break;
+    resolved += "/";
+    pos = slash + 1;
+  }
+  return resolved;
+}
+
+int FileType(const std::string& path) {
+  if (path.empty() || IsIncbinPath(path)) return 0;
+  std::string real = ResolvePath(path);
+  struct stat st;
+  if (stat(real.c_str(), &st) != 0) return 0;
+  if (S_ISREG(st.st_mode)) return 1;
+  if (S_ISDIR(st.st_mode)) return 2;
+  return 0;
+}
+
+int64_t FileSize(const std::string& path) {
+  struct stat st;
+  if (stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+bool CreateDir(const std::string& path) {
+  std::string p = NormalisePath(path);
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  if (p.empty()) return false;
+  if (mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CopyFile(const std::string& source, const std::string& destination) {
+  StreamPtr in = ReadStream(source);
+  if (!in) return false;
+  std::string dst = NormalisePath(destination);
+  if (FileType(dst) == 2) return false;
+  std::string tmp = dst + ".part";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  FileStream out(f, true);
+  uint8_t buf[65536];
+  size_t n;
+  bool ok = true;
+  while (ok && (n = in->Read(buf, sizeof buf)) > 0) ok = out.Write(buf, n) == n;
+  if (ok) out.Sync();
+  ok = out.Close() && ok;
+  if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
+  if (!ok) std::remove(tmp.c_str());
+  return ok;
+}
+
+bool DeleteFile(const std::string& path) {
+  std::string p = NormalisePath(path);
+  if (FileType(p) != 1) return false;
+  return std::remove(p.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0;
+}
+
+std::vector<std::string> ReadDir(const std::string& path) {
+  std::vector<std::string> names;
+  std::string p = ResolvePath(path);
+  if (p.empty()) p = ".";
+  DIR* d = opendir(p.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    names.emplace_back(e->d_name);
+  }
+  closedir(d);
+  return names;
+}
+
+std::string CurrentDir() {
+  char buf[4096];
+  if (!getcwd(buf, sizeof buf)) return "";
+  return buf;
+}
+
+bool ChangeDir(const std::string& path) {
+  return chdir(NormalisePath(path).c_str()) == 0;
+}
+
+std::string StripDir(std::string_view path) {
+  std::string p = NormalisePath(path);
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+std::string ExtractDir(std::string_view path) {
+  std::string p = NormalisePath(path);
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+std::string StripExt(std::string_view path) {
+  std::string p(path);
+  size_t slash = NormalisePath(p).rfind('/');
+  size_t dot = p.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return p;
+  return p.substr(0, dot);
+}

@@ -1,0 +1,135 @@
+// Byte streams over files and embedded files, the embedded-file registry, and the file layer
+// (folders, file types, copies, listings). In every path "\" counts as "/".
+// Read access falls back to a letter-case-insensitive match of each path component, so data
+// paths written with other capitals still find their file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- embedded files ----
+
+// Registers an embedded file by its exact name; 1 when added, 0 when the name is taken.
+int32_t IncbinAdd(const std::string& name, const void* data, int32_t size);
+
+// The bytes of the embedded file of exactly that name, or nullptr.
+const uint8_t* IncbinPtr(const std::string& name);
+
+// The size of the embedded file of exactly that name, or 0.
+int32_t IncbinLen(const std::string& name);
+
+// The names of all registered files, in registration order.
+std::vector<std::string> IncbinNames();
+
+// The prefix that names an embedded file in any path ("incbin::Inc/VQ.db").
+inline constexpr std::string_view kIncbinPrefix = "incbin::";
+
+// True when the path names an embedded file (it begins with "incbin::").
+bool IsIncbinPath(std::string_view path);
+
+// ---- streams ----
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  // Reads up to n bytes; the number read.
+  virtual size_t Read(void* buffer, size_t n) = 0;
+  // Writes n bytes; the number written (0 on a read-only stream).
+  virtual size_t Write(const void* buffer, size_t n) = 0;
+  // True when no byte is left to read.
+  virtual bool Eof() = 0;
+  // The read or write position in bytes.
+  virtual int64_t Pos() = 0;
+  // Moves to a byte position; false when it cannot.
+  virtual bool Seek(int64_t pos) = 0;
+  // The size in bytes, or -1 when unknown.
+  virtual int64_t Size() = 0;
+  // Flushes and closes; false when a write or the close failed. Later calls do nothing.
+  virtual bool Close() { return true; }
+  // True when a write has failed since the stream was opened.
+  bool failed() const { return failed_; }
+
+ protected:
+  bool failed_ = false;
+};
+
+using StreamPtr = std::unique_ptr<TStream>;
+
+// A read-only stream over a file or an "incbin::" name; nullptr when there is none.
+StreamPtr ReadStream(const std::string& path);
+
+// A write-only stream over a file, created or emptied; nullptr when it cannot be opened
+// (always nullptr for an "incbin::" name).
+StreamPtr WriteStream(const std::string& path);
+
+// A read-only stream over bytes that outlive it.
+StreamPtr MemoryStream(const void* data, size_t size);
+
+// Reads a little-endian 32-bit integer; 0 when fewer than four bytes are left.
+int32_t ReadInt(TStream& stream);
+
+// Writes a little-endian 32-bit integer; false when it could not be written.
+bool WriteInt(TStream& stream, int32_t value);
+
+// Reads one text line: it ends at a line feed, a zero byte or the end of the stream; carriage
+// returns are dropped wherever they stand. A final line feed adds no empty line.
+std::string ReadLine(TStream& stream);
+
+// Writes the text's bytes and CR LF; false when not every byte was written.
+bool WriteLine(TStream& stream, std::string_view text);
+
+// Writes a text's bytes as they are; false when not every byte was written.
+bool WriteString(TStream& stream, std::string_view text);
+
+// Every byte of a file or embedded file; false when it cannot be read.
+bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
+
+// ---- the file layer ----
+
+// "\" becomes "/".
+std::string NormalisePath(std::string_view path);
+
+// The path as it exists on disk: exact first, else each component matched without regard to
+// letter case. The normalised path unchanged when nothing matches.
+std::string ResolvePath(std::string_view path);
+
+// 0 when nothing is at the path, 1 for a regular file, 2 for a folder.
+int FileType(const std::string& path);
+
+// The size of a file in bytes, or -1.
+int64_t FileSize(const std::string& path);
+
+// Creates one folder level (a trailing "/" is ignored); true when the folder exists afterwards.
+bool CreateDir(const std::string& path);
+
+// Copies a file (or an "incbin::" name) to a destination through a temporary file that is
+// renamed into place, so a failed copy never leaves a partial destination. True on success.
+bool CopyFile(const std::string& source, const std::string& destination);
+
+// Deletes a regular file; true when it is gone.
+bool DeleteFile(const std::string& path);
+
+// Renames a file over another; true on success.
+bool RenameFile(const std::string& from, const std::string& to);
+
+// The entry names of a folder (no "." or ".."), in the order the system gives them.
+std::vector<std::string> ReadDir(const std::string& path);
+
+// The current working directory.
+std::string CurrentDir();
+
+// Changes the working directory; true on success.
+bool ChangeDir(const std::string& path);
+
+// The part of a path after the last "/" ("\" counts as "/").
+std::string StripDir(std::string_view path);
+
+// The part of a path up to and including its last "/", or "".
+std::string ExtractDir(std::string_view path);
+
+// The file name without its extension (the text after the last "." of the last component).
+std::string StripExt(std::string_view path);

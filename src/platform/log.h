@@ -1,0 +1,25 @@
+// The application log: off until switched on; each message becomes one line (its bytes and
+// CR LF) in "<executable name less extension>.log" beside the executable, created anew by the
+// first line of a run, and is echoed to standard output.
+#pragma once
+
+#include <functional>
+#include <string>
+
+using AppLogCallback = std::function<void(const std::string& line)>;
+
+// Switches the log on (mode != 0, writes "Logging started") or off (writes "Logging stopped"
+// when it was on). The callback, when given, also receives each written line.
+void AppLogMode(int mode, AppLogCallback callback = nullptr);
+
+// Writes one message while the log is on; does nothing while it is off.
+void AppLog(const std::string& message, int options = 0);
+
+// True while the log is on.
+bool AppLogIsOn();
+
+// The log file's path: beside the executable, its name less any extension, ".log".
+std::string AppLogPath();
+
+// Replaces the log file's path (tests; "" restores the default).
+void SetAppLogPath(const std::string& path);

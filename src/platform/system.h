@@ -1,0 +1,35 @@
+// System services: the application title, the executable's path, the documents folder,
+// standard output and the critical notice.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Sets the title of the program's windows and notices.
+void SetAppTitle(const std::string& title);
+
+// The application title ("" until set).
+const std::string& AppTitle();
+
+// The full path of the running executable.
+std::string ExecutablePath();
+
+// Replaces the executable path that ExecutablePath reports (tests; "" restores the real one).
+void SetExecutablePath(const std::string& path);
+
+// Makes the folder that holds the executable the working directory; false when it cannot.
+bool ChangeToExecutableDir();
+
+// The user's documents folder without a trailing "/": the XDG documents folder when it exists,
+// else $HOME/Documents (created when missing), else $HOME; "" when there is no home folder.
+std::string DocumentsFolder();
+
+// Prints the text and CR LF on standard output, flushed at once.
+void Print(const std::string& text);
+
+// Shows a modal notice with the application title and one "OK" button; returns when it is
+// closed (at once when no notice can be shown).
+void Notify(const std::string& text, bool critical);
+
+// Replaces what Notify does (tests; nullptr restores the system notice).
+void SetNotifyHook(std::function<void(const std::string& text, bool critical)> hook);

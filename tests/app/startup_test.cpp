@@ -1,0 +1,144 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "support/test_support.h"
+
+using vqtest::ReadFile;
+using vqtest::TempDir;
+using vqtest::WriteFile;
+
+namespace {
+
+// A fake install: <tmp>/game/velquor and its bundle folder, with HOME at <tmp>/home.
+class StartUpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    old_cwd_ = CurrentDir();
+    const char* h = std::getenv("HOME");
+    old_home_ = h ? h : "";
+    CreateDir(root_ / "home");
+    CreateDir(root_ / "game");
+    setenv("HOME", (root_ / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "home/.config").c_str(), 1);
+    SetExecutablePath(root_ / "game/velquor");
+    ChangeDir(root_ / "game");
+    SetNotifyHook([this](const std::string& text, bool) { notices_.push_back(text); });
+    // Stands in for the real test track until one is embedded.
+    static const char kTrack[] = "test track bytes";
+    IncbinAdd("Inc/Tracks/Test_Track.trk", kTrack, sizeof kTrack - 1);
+    static const char kDb[] = "database bytes";
+    IncbinAdd("Inc/VQ.db", kDb, sizeof kDb - 1);
+    StartFacilities();
+  }
+  void TearDown() override {
+    ChangeDir(old_cwd_);
+    setenv("HOME", old_home_.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    SetExecutablePath("");
+    SetNotifyHook(nullptr);
+    gSaveLoc.clear();
+    gAppLoc.clear();
+  }
+  void WriteEngineIni(const std::string& text) {
+    WriteFile(root_ / "game/velquor.app/Contents/Resources/Data/Settings/Engine.ini", text);
+  }
+  std::string Embedded(const std::string& name) {
+    return std::string(reinterpret_cast<const char*>(IncbinPtr(name)),
+                       static_cast<size_t>(IncbinLen(name)));
+  }
+
+  TempDir root_;
+  std::string old_cwd_, old_home_;
+  std::vector<std::string> notices_;
+};
+
+}  // namespace
+
+TEST_F(StartUpTest, FirstRunMakesTheSaveFolderAndItsFiles) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(StartUp(), -1);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(appName, "velquor.app");
+  EXPECT_EQ(gAppLoc, "velquor.app/Contents/Resources/Data/");
+  const std::string save = root_ / "home/Documents/Velquor/";
+  EXPECT_EQ(gSaveLoc, save);
+  for (const char* sub : {"Settings", "Database", "Tracks"}) EXPECT_EQ(FileType(save + sub), 2);
+  EXPECT_EQ(ReadFile(save + "Settings/Settings.ini"),
+            "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\n"
+            "language=en\r\ndetail=1\r\ndebug=0\r\n");
+  EXPECT_EQ(ReadFile(save + "Tracks/Test_Track.trk"), Embedded("Inc/Tracks/Test_Track.trk"));
+  EXPECT_EQ(ReadFile(save + "Database/VQ.db"), Embedded("Inc/VQ.db"));
+  EXPECT_NE(out.find("Settings.ini doesn't exist. Writing new one. (1)\r\n"), std::string::npos);
+  EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(StartUpTest, LaterRunsOverwriteNothing) {
+  ASSERT_EQ(StartUp(), -1);
+  const std::string save = gSaveLoc;
+  WriteFile(save + "Settings/Settings.ini", "screenw=1024\r\n");
+  WriteFile(save + "Tracks/Test_Track.trk", "edited");
+  WriteFile(save + "Database/VQ.db", "progress");
+  ASSERT_EQ(StartUp(), -1);
+  EXPECT_EQ(ReadFile(save + "Settings/Settings.ini"), "screenw=1024\r\n");
+  EXPECT_EQ(ReadFile(save + "Tracks/Test_Track.trk"), "edited");
+  EXPECT_EQ(ReadFile(save + "Database/VQ.db"), "progress");
+  // A deleted file comes back.
+  DeleteFile(save + "Database/VQ.db");
+  ASSERT_EQ(StartUp(), -1);
+  EXPECT_EQ(ReadFile(save + "Database/VQ.db"), Embedded("Inc/VQ.db"));
+}
+
+TEST_F(StartUpTest, ConfiguredSaveFolderKeepsItsCaseAndGetsASlash) {
+  WriteEngineIni("saveloc= \t" + root_.path() + "My Saves\r\n");
+  ASSERT_EQ(StartUp(), -1);
+  EXPECT_EQ(gSaveLoc, root_ / "My Saves/");
+  EXPECT_EQ(FileType(root_ / "My Saves/Settings/Settings.ini"), 1);
+}
+
+TEST(SaveFolder, ShortValuesFallBackToTheDocumentsFolder) {
+  struct Case {
+    const char* saveloc;
+    const char* documents;
+    const char* want;
+  } cases[] = {
+      {"/x/", "/home/p/Documents", "/home/p/Documents/Velquor/"},
+      {"/xy/", "/home/p/Documents", "/xy/"},
+      {"   ", "/home/p/Documents", "/home/p/Documents/Velquor/"},
+      {"saves/games", "/d", "saves/games/"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaveFolderFor(c.saveloc, c.documents), c.want) << c.saveloc;
+}
+
+TEST_F(StartUpTest, AnUncreatableSettingsFileEndsWithError1AndStatus1) {
+  // A folder standing where the settings file belongs.
+  WriteEngineIni("saveloc=" + root_.path() + "save/\n");
+  CreateDir(root_ / "save");
+  CreateDir(root_ / "save/Settings");
+  CreateDir(root_ / "save/Settings/Settings.ini");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(StartUp(), 1);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0].rfind("Error 1: Unable to create save folder. Please go to ", 0), 0u);
+  EXPECT_NE(notices_[0].find(" for assistance."), std::string::npos);
+  EXPECT_EQ(FileType(root_ / "save/Database/VQ.db"), 0);
+}
+
+TEST_F(StartUpTest, DocumentsFolderFromXdgSettings) {
+  CreateDir(root_ / "home/.config");
+  CreateDir(root_ / "home/Docs");
+  WriteFile(root_ / "home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
+  EXPECT_EQ(DocumentsFolder(), root_ / "home/Docs");
+  // Pointing at home itself (no documents folder configured) means $HOME/Documents.
+  WriteFile(root_ / "home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n");
+  EXPECT_EQ(DocumentsFolder(), root_ / "home/Documents");
+}

@@ -1,0 +1,139 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/test_support.h"
+
+using vqtest::ReadFile;
+using vqtest::TempDir;
+using vqtest::WriteFile;
+
+namespace {
+std::vector<std::string> Lines(const std::string& bytes) {
+  StreamPtr s = MemoryStream(bytes.data(), bytes.size());
+  std::vector<std::string> out;
+  while (!s->Eof()) out.push_back(ReadLine(*s));
+  return out;
+}
+}  // namespace
+
+TEST(Files, LineReaderTable) {
+  using V = std::vector<std::string>;
+  struct Case {
+    std::string bytes;
+    V want;
+  } cases[] = {
+      {"a=1\r\nb=2\r\n", V{"a=1", "b=2"}},
+      {"a=1\nb=2", V{"a=1", "b=2"}},
+      {"a\r=1\n", V{"a=1"}},
+      {std::string("ab\0cd", 5), V{"ab", "cd"}},
+      {"\n\n", V{"", ""}},
+      {"", V{}},
+      {"\xef\xbb\xbfkey=1\n", V{"\xef\xbb\xbfkey=1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.want);
+}
+
+TEST(Files, LittleEndianIntegersRoundTrip) {
+  TempDir dir;
+  {
+    StreamPtr w = WriteStream(dir / "ints.bin");
+    ASSERT_TRUE(w);
+    for (int32_t v : {0, 1, -1, 720, 0x12345678}) EXPECT_TRUE(WriteInt(*w, v));
+    EXPECT_TRUE(w->Close());
+  }
+  EXPECT_EQ(ReadFile(dir / "ints.bin").substr(16, 4), "\x78\x56\x34\x12");
+  StreamPtr r = ReadStream(dir / "ints.bin");
+  ASSERT_TRUE(r);
+  for (int32_t v : {0, 1, -1, 720, 0x12345678}) EXPECT_EQ(ReadInt(*r), v);
+  EXPECT_TRUE(r->Eof());
+  EXPECT_EQ(ReadInt(*r), 0);
+}
+
+TEST(Files, EmbeddedStreamsAreExactNameAndReadOnly) {
+  static const char kBytes[] = "embedded bytes\r\nsecond";
+  ASSERT_EQ(IncbinAdd("Test/Sample.txt", kBytes, sizeof kBytes - 1), 1);
+  EXPECT_EQ(IncbinAdd("Test/Sample.txt", "other", 5), 0);
+  EXPECT_EQ(IncbinLen("Test/Sample.txt"), static_cast<int32_t>(sizeof kBytes - 1));
+  EXPECT_EQ(IncbinLen("Test/Nothing"), 0);
+  EXPECT_EQ(IncbinPtr("Test/Nothing"), nullptr);
+
+  StreamPtr s = ReadStream("incbin::Test/Sample.txt");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(ReadLine(*s), "embedded bytes");
+  EXPECT_EQ(ReadLine(*s), "second");
+  EXPECT_TRUE(s->Eof());
+
+  EXPECT_FALSE(ReadStream("incbin::test/sample.txt"));
+  EXPECT_FALSE(ReadStream("incbin::Test/Unknown"));
+  EXPECT_FALSE(WriteStream("incbin::Test/Sample.txt"));
+
+  TempDir dir;
+  ASSERT_TRUE(CopyFile("incbin::Test/Sample.txt", dir / "copy.txt"));
+  EXPECT_EQ(ReadFile(dir / "copy.txt"), std::string(kBytes, sizeof kBytes - 1));
+  EXPECT_EQ(FileType(dir / "copy.txt.part"), 0);
+}
+
+TEST(Files, OnlyAPathThatStartsWithThePrefixIsEmbedded) {
+  TempDir dir;
+  WriteFile(dir / "myincbin::x.txt", "on disk");
+  EXPECT_FALSE(IsIncbinPath(dir / "myincbin::x.txt"));
+  StreamPtr s = ReadStream(dir / "myincbin::x.txt");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(ReadLine(*s), "on disk");
+}
+
+TEST(Files, FolderTypesAndOneLevelCreation) {
+  TempDir dir;
+  EXPECT_EQ(FileType(dir.path()), 2);
+  EXPECT_EQ(FileType(dir / "none"), 0);
+  EXPECT_FALSE(CreateDir(dir / "a/b/"));
+  EXPECT_TRUE(CreateDir(dir / "a/"));
+  EXPECT_TRUE(CreateDir(dir / "a"));
+  EXPECT_TRUE(CreateDir(dir / "a\\b"));
+  EXPECT_EQ(FileType(dir / "a\\b"), 2);
+  WriteFile(dir / "a/b/f.txt", "x");
+  EXPECT_EQ(FileType(dir / "a/b/f.txt"), 1);
+  EXPECT_EQ(ReadDir(dir / "a/b"), std::vector<std::string>{"f.txt"});
+  EXPECT_TRUE(DeleteFile(dir / "a/b/f.txt"));
+  EXPECT_EQ(FileType(dir / "a/b/f.txt"), 0);
+}
+
+TEST(Files, ReadingFindsAFileWrittenWithOtherCapitals) {
+  TempDir dir;
+  WriteFile(dir / "Media/Weapons/Shield.png", "png");
+  EXPECT_EQ(FileType(dir / "media/WEAPONS/shield.PNG"), 1);
+  EXPECT_EQ(FileType(dir / "Media\\Weapons\\Shield.png"), 1);
+  StreamPtr s = ReadStream(dir / "MEDIA/weapons/shield.png");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(ReadLine(*s), "png");
+  EXPECT_EQ(ResolvePath(dir / "media/weapons/none.png"), dir / "media/weapons/none.png");
+}
+
+TEST(Files, AFailedCopyLeavesTheDestinationAlone) {
+  TempDir dir;
+  WriteFile(dir / "dst.db", "old");
+  EXPECT_FALSE(CopyFile(dir / "missing", dir / "dst.db"));
+  EXPECT_EQ(ReadFile(dir / "dst.db"), "old");
+  // A folder standing where the file belongs is not replaced.
+  CreateDir(dir / "folder.db");
+  WriteFile(dir / "src.db", "new");
+  EXPECT_FALSE(CopyFile(dir / "src.db", dir / "folder.db"));
+  EXPECT_EQ(FileType(dir / "folder.db"), 2);
+  // A destination that cannot be written.
+  CreateDir(dir / "locked");
+  chmod((dir / "locked").c_str(), 0555);
+  if (access((dir / "locked").c_str(), W_OK) != 0) {
+    EXPECT_FALSE(CopyFile(dir / "src.db", dir / "locked/dst.db"));
+    EXPECT_EQ(ReadDir(dir / "locked").size(), 0u);
+  }
+}
+
+TEST(Files, PathParts) {
+  EXPECT_EQ(StripDir("/a/b/velquor"), "velquor");
+  EXPECT_EQ(StripDir("a\\b.exe"), "b.exe");
+  EXPECT_EQ(ExtractDir("/a/b/velquor"), "/a/b/");
+  EXPECT_EQ(StripExt("velquor.exe"), "velquor");
+  EXPECT_EQ(StripExt("dir.d/velquor"), "dir.d/velquor");
+}
