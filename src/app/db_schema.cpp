@@ -3,6 +3,7 @@
 #include "app/db_values.h"
 #include "app/globals.h"
 #include "platform/database.h"
+#include "platform/system.h"
 
 namespace {
 struct TableColumns {
@@ -39,10 +40,43 @@ bool IsDatabaseColumn(const std::string& table, const std::string& column) {
   return false;
 }
 
+namespace {
+// The column v of a query's first row, with one bound text; "" when there is none.
+std::string FirstValue(TSQLiter& database, const std::string& sql, const std::string& value = "") {
+  TSQLStatement* statement = database.PrepareQuery(sql);
+  if (!value.empty()) database.Bind(statement, 1, value);
+  std::string out = database.StepQuery(statement) == kSqlRow ? database.P(statement, "v") : "";
+  database.FinalizeQuery(statement);
+  return out;
+}
+
+// True when the database lacks one of the template's tables, or has no row in a table that the
+// template fills; also when it cannot be read. The table names come from the template's own SQL.
+bool LacksTemplateData(TSQLiter& database) {
+  TSQLiter model;
+  if (model.Open(":memory:") != kSqlOk || model.Query(kTemplateSql) != kSqlOk) return true;
+  TSQLStatement* tables = model.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table'");
+  bool lacks = false;
+  while (!lacks && model.StepQuery(tables) == kSqlRow) {
+    const std::string table = model.P(tables, "name");
+    const std::string exists = "SELECT EXISTS (SELECT 1 FROM " + table + ") AS v";
+    lacks = FirstValue(database,
+                       "SELECT count(*) AS v FROM sqlite_master WHERE type = 'table' AND name = ?1",
+                       table) != "1" ||
+            (FirstValue(model, exists) == "1" && FirstValue(database, exists) != "1");
+  }
+  model.FinalizeQuery(tables);
+  return lacks;
+}
+}  // namespace
+
 bool RepairDatabase(TSQLiter& database) {
   if (!database.IsOpen()) return false;
+  // A complete database is left as it is, not even locked for writing.
+  if (!LacksTemplateData(database)) return true;
+  Print("The database lacks tables or rows of the template: putting them back.");
   if (database.Query("BEGIN;") != kSqlOk) {
-    ReportDatabaseError("Database could not be checked: " + database.ErrorText());
+    ReportDatabaseError("Database could not be repaired: " + database.ErrorText());
     return false;
   }
   if (database.Query(kTemplateSql) != kSqlOk) {

@@ -18,8 +18,9 @@ std::vector<std::string> DatabaseColumns(const std::string& table);
 // one of its columns. Every table or column name put into a statement is checked with it.
 bool IsDatabaseColumn(const std::string& table, const std::string& column);
 
-// Gives the database back whatever it lacks of the template's tables and rows, in one
-// transaction; true when it holds them afterwards. A failure changes nothing and is reported.
+// Gives a database that lacks one of the template's tables, or every row of one, the missing
+// tables and rows in one transaction; a complete database is not touched. True when the
+// database holds them afterwards; a failure changes nothing and is reported.
 bool RepairDatabase(TSQLiter& database);
 
 // Opens db on the file (announcing a missing one) and repairs it; SQLite's result code of the

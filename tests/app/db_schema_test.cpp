@@ -148,7 +148,14 @@ TEST(DatabaseRepair, KeepsThePlayersProgress) {
                      "hard INTEGER); INSERT INTO tournaments VALUES ('Opener', 1, 0, -1);"),
             kSqlOk);
   const std::string before = Dump(db);
+  // A complete database is only read: another program's pending write does not get in the way.
+  TSQLiter other;
+  ASSERT_EQ(other.Open(file.path()), kSqlOk);
+  ASSERT_EQ(other.Query("BEGIN IMMEDIATE;"), kSqlOk);
+  testing::internal::CaptureStdout();
   file.Reopen();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  other.Close();
   EXPECT_EQ(Dump(db), before);
 }
 
