@@ -4,3 +4,4 @@ std::string appName;
 std::string gAppLoc;
 std::string gSaveLoc;
 int gDebugMode = 0;
+TSQLiter db;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/database.h"
+
 // The executable's file name followed by ".app": the bundle folder's name.
 extern std::string appName;
 
@@ -15,3 +17,7 @@ extern std::string gSaveLoc;
 
 // The settings file's "debug" value, 0 or 1; switches the application log on when 1.
 extern int gDebugMode;
+
+// The one database object: opened on gSaveLoc + "Database/VQ.db" during start-up and kept open
+// for the rest of the run.
+extern TSQLiter db;

@@ -1,10 +1,12 @@
 #include "app/startup.h"
 
+#include "app/db_schema.h"
 #include "app/embedded_files.h"
 #include "app/globals.h"
 #include "app/settings_file.h"
 #include "app/settings_ini.h"
 #include "gui/qel_start.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/system.h"
@@ -19,6 +21,7 @@ void StartFacilities() {
   qel_StartDraw();
   qel_StartGUI();
   qel_StartXmlLoader();
+  StartDatabase();
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {
@@ -43,6 +46,7 @@ int StartUp() {
   StartFacilities();
   SetAppTitle("Velquor");
   appName = StripDir(ExecutablePath()) + ".app";
+  db.Close();  // a fresh database object, opened once the first-run files are in place
   gAppLoc = appName + "/Contents/Resources/Data/";
 
   // The folder's letter case is kept, and a missing final "/" is added.
@@ -72,5 +76,6 @@ int StartUp() {
 
   if (FileType(gSaveLoc + "Database/VQ.db") != 1)
     CopyFile("incbin::Inc/VQ.db", gSaveLoc + "Database/VQ.db");
+  OpenGameDatabase(gSaveLoc + "Database/VQ.db");
   return -1;
 }

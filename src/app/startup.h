@@ -14,7 +14,7 @@ void StartFacilities();
 // least 4 characters, else the documents folder + "/Velquor/"; "" when there is neither.
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents);
 
-// Works out gAppLoc and gSaveLoc, creates the save folder and puts the first-run files in
-// place. Gives -1 when start-up may go on, else the process's exit status (the "Error 1"
-// notice has then been shown).
+// Works out gAppLoc and gSaveLoc, creates the save folder, puts the first-run files in place
+// and opens db on the save folder's database. Gives -1 when start-up may go on, else the process's
+// exit status (the "Error 1" notice has then been shown).
 int StartUp();

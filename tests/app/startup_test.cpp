@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "app/db_values.h"
 #include "app/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -31,12 +32,10 @@ class StartUpTest : public testing::Test {
     SetExecutablePath(root_ / "game/velquor");
     ChangeDir(root_ / "game");
     SetNotifyHook([this](const std::string& text, bool) { notices_.push_back(text); });
-    // Stands in for the real test track until one is embedded.
+    StartFacilities();
+    // Stands in for the test track while none is embedded (refused once one is).
     static const char kTrack[] = "test track bytes";
     IncbinAdd("Inc/Tracks/Test_Track.trk", kTrack, sizeof kTrack - 1);
-    static const char kDb[] = "database bytes";
-    IncbinAdd("Inc/VQ.db", kDb, sizeof kDb - 1);
-    StartFacilities();
   }
   void TearDown() override {
     ChangeDir(old_cwd_);
@@ -44,6 +43,7 @@ class StartUpTest : public testing::Test {
     unsetenv("XDG_CONFIG_HOME");
     SetExecutablePath("");
     SetNotifyHook(nullptr);
+    db.Close();
     gSaveLoc.clear();
     gAppLoc.clear();
   }
@@ -75,7 +75,11 @@ TEST_F(StartUpTest, FirstRunMakesTheSaveFolderAndItsFiles) {
             "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\n"
             "language=en\r\ndetail=1\r\ndebug=0\r\n");
   EXPECT_EQ(ReadFile(save + "Tracks/Test_Track.trk"), Embedded("Inc/Tracks/Test_Track.trk"));
+  // The template arrives untouched and is the open database, with its ships and options.
   EXPECT_EQ(ReadFile(save + "Database/VQ.db"), Embedded("Inc/VQ.db"));
+  EXPECT_EQ(GetDatabaseString("name", "team", 12), "Geo");
+  EXPECT_EQ(GetDatabaseInt("keyshoot", "options", 1), 88);
+  EXPECT_EQ(GetDatabaseIntByString("laprecord", "records", "trackname", "Vedo"), 0);
   EXPECT_NE(out.find("Settings.ini doesn't exist. Writing new one. (1)\r\n"), std::string::npos);
   EXPECT_TRUE(notices_.empty());
 }
@@ -86,7 +90,12 @@ TEST_F(StartUpTest, LaterRunsOverwriteNothing) {
   WriteFile(save + "Settings/Settings.ini", "screenw=1024\r\n");
   WriteFile(save + "Tracks/Test_Track.trk", "edited");
   WriteFile(save + "Database/VQ.db", "progress");
+  testing::internal::CaptureStdout();
   ASSERT_EQ(StartUp(), -1);
+  // A file that is no database is reported and left for the player to rescue.
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                "ERROR! >>>>>>>>>>>>>> Database could not be repaired"),
+            std::string::npos);
   EXPECT_EQ(ReadFile(save + "Settings/Settings.ini"), "screenw=1024\r\n");
   EXPECT_EQ(ReadFile(save + "Tracks/Test_Track.trk"), "edited");
   EXPECT_EQ(ReadFile(save + "Database/VQ.db"), "progress");

@@ -22,7 +22,8 @@ TEST(FirstRun, LeavesTheSaveFolderInPlace) {
   ASSERT_EQ(RunGame(home.path()), 0) << vqtest::ReadFile(home / "out.txt");
   const std::string save = home / "Documents/Velquor/";
   EXPECT_EQ(FileType(save + "Settings/Settings.ini"), 1);
-  EXPECT_EQ(FileType(save + "Database"), 2);
+  EXPECT_EQ(vqtest::ReadFile(save + "Database/VQ.db"),
+            vqtest::ReadFile(VQ_SOURCE_DIR "/data/Inc/VQ.db"));
   EXPECT_EQ(FileType(save + "Tracks"), 2);
   EXPECT_NE(vqtest::ReadFile(home / "out.txt").find("Settings.ini doesn't exist"),
             std::string::npos);

@@ -1,0 +1,132 @@
+#include "platform/database.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/system.h"
+#include "support/test_support.h"
+
+using vqtest::TempDir;
+
+namespace {
+
+class DatabaseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetNotifyHook([this](const std::string& text, bool) { notices_.push_back(text); });
+  }
+  void TearDown() override { SetNotifyHook(nullptr); }
+
+  // Every row's value of one column of a query.
+  std::vector<std::string> Column(TSQLiter& db, const std::string& sql, const std::string& name) {
+    std::vector<std::string> out;
+    TSQLStatement* s = db.PrepareQuery(sql);
+    while (db.StepQuery(s) == kSqlRow) out.push_back(db.P(s, name));
+    db.FinalizeQuery(s);
+    return out;
+  }
+
+  TempDir dir_;
+  std::vector<std::string> notices_;
+};
+
+}  // namespace
+
+TEST_F(DatabaseTest, OpeningAMissingFileAnnouncesItAndCreatesIt) {
+  TSQLiter db;
+  const std::string path = dir_ / "new.db";
+  EXPECT_EQ(db.Open(path), kSqlOk);
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], "no database file found:\n" + path);
+  EXPECT_EQ(db.Query("CREATE TABLE t (a TEXT);"), kSqlOk);
+  db.Close();
+  EXPECT_EQ(FileType(path), 1);
+
+  // An existing file and a memory database are opened without a word.
+  EXPECT_EQ(db.Open(path), kSqlOk);
+  TSQLiter memory;
+  EXPECT_EQ(memory.Open(":memory:"), kSqlOk);
+  EXPECT_EQ(notices_.size(), 1u);
+}
+
+TEST_F(DatabaseTest, BoundTextsAndColumnsByName) {
+  TSQLiter db;
+  ASSERT_EQ(db.Open(":memory:"), kSqlOk);
+  ASSERT_EQ(db.Query("CREATE TABLE t (id INTEGER, name TEXT, rating FLOAT, note TEXT);"), kSqlOk);
+  TSQLStatement* ins = db.PrepareQuery("INSERT INTO t (id, name, rating) VALUES (?1, ?2, ?3)");
+  ASSERT_NE(ins, nullptr);
+  // Quotes and non-ASCII letters are values like any other.
+  EXPECT_EQ(db.Bind(ins, 1, "7"), kSqlOk);
+  EXPECT_EQ(db.Bind(ins, 2, "O'Brien – Zoë"), kSqlOk);
+  EXPECT_EQ(db.Bind(ins, 3, "0.800000012"), kSqlOk);
+  EXPECT_EQ(db.StepQuery(ins), kSqlDone);
+  EXPECT_EQ(db.Changes(), 1);
+  db.FinalizeQuery(ins);
+
+  TSQLStatement* sel = db.PrepareQuery("SELECT * FROM t WHERE name = ?1");
+  db.Bind(sel, 1, "O'Brien – Zoë");
+  // No row yet: nothing to read.
+  EXPECT_EQ(db.P(sel, "name"), "");
+  ASSERT_EQ(db.StepQuery(sel), kSqlRow);
+  EXPECT_EQ(db.P(sel, "id"), "7");
+  EXPECT_EQ(db.P(sel, "name"), "O'Brien – Zoë");
+  EXPECT_EQ(db.P(sel, "rating"), "0.800000012");
+  EXPECT_EQ(db.P(sel, "note"), "");     // NULL
+  EXPECT_EQ(db.P(sel, "Name"), "");     // names match exactly
+  EXPECT_EQ(db.P(sel, "missing"), "");  // no such column
+  EXPECT_EQ(db.StepQuery(sel), kSqlDone);
+  db.FinalizeQuery(sel);
+}
+
+TEST_F(DatabaseTest, FailuresGiveCodesAndNoStatement) {
+  TSQLiter db;
+  // Nothing open yet.
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_NE(db.Query("SELECT 1;"), kSqlOk);
+  EXPECT_EQ(db.PrepareQuery("SELECT 1"), nullptr);
+  EXPECT_NE(db.StepQuery(nullptr), kSqlRow);
+  EXPECT_EQ(db.P(nullptr, "a"), "");
+  EXPECT_NE(db.Bind(nullptr, 1, "x"), kSqlOk);
+  db.FinalizeQuery(nullptr);
+
+  ASSERT_EQ(db.Open(":memory:"), kSqlOk);
+  EXPECT_EQ(db.PrepareQuery("SELEC nonsense"), nullptr);
+  EXPECT_NE(db.Query("INSERT INTO nowhere VALUES (1);"), kSqlOk);
+  EXPECT_NE(db.ErrorText().find("no such table"), std::string::npos);
+
+  // A statement still prepared when the connection closes gives no rows and is released safely.
+  ASSERT_EQ(db.Query("CREATE TABLE t (a); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);"),
+            kSqlOk);
+  TSQLStatement* s = db.PrepareQuery("SELECT a FROM t");
+  ASSERT_EQ(db.StepQuery(s), kSqlRow);
+  db.Close();
+  EXPECT_NE(db.StepQuery(s), kSqlRow);
+  EXPECT_EQ(db.P(s, "a"), "");
+  db.FinalizeQuery(s);
+  EXPECT_NE(db.Query("SELECT 1;"), kSqlOk);
+  EXPECT_EQ(db.ErrorText(), "not open");
+}
+
+TEST_F(DatabaseTest, TransactionsAreSeenAndKeptAcrossOpenings) {
+  const std::string path = dir_ / "t.db";
+  {
+    TSQLiter db;
+    db.Open(path);
+    db.Query("CREATE TABLE t (a INTEGER);");
+    EXPECT_FALSE(db.InTransaction());
+    db.Query("BEGIN;");
+    EXPECT_TRUE(db.InTransaction());
+    db.Query("INSERT INTO t VALUES (1);");
+    db.Query("COMMIT;");
+    db.Query("BEGIN;");
+    db.Query("INSERT INTO t VALUES (2);");
+    db.Query("ROLLBACK;");
+    EXPECT_FALSE(db.InTransaction());
+  }
+  TSQLiter db;
+  db.Open(path);
+  EXPECT_EQ(Column(db, "SELECT a FROM t", "a"), std::vector<std::string>{"1"});
+}
