@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/settings_ini.h"
 #include "gui/qel_start.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/system.h"
@@ -19,6 +20,8 @@ void StartFacilities() {
   qel_StartDraw();
   qel_StartGUI();
   qel_StartXmlLoader();
+  StartOggSoundLoader();
+  StartSoftwareAudioDriver();
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {
