@@ -4,7 +4,6 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +21,6 @@ constexpr int kFracBits = 32;
 constexpr uint64_t kOne = uint64_t{1} << kFracBits;
 constexpr float kFracScale = 1.0f / 4294967296.0f;
 
-constexpr int kBigEndian = std::endian::native == std::endian::big ? 1 : 0;
 constexpr int kDeviceFrames = 1024;  // frames per device callback, about 23 ms
 constexpr int kWindowFrames = 4096;  // decoded frames held by a voice of a streamed sound
 constexpr long kMinSourceRate = 1000;
@@ -69,6 +67,21 @@ struct OggFile {
   }
 };
 
+// Decodes up to max frames into out, interleaved: the frames decoded, 0 at the end, OV_HOLE
+// after a gap in the data, or another negative error (OV_EBADLINK when the channel count
+// changes in a chained file).
+long ReadFrames(OggFile& ogg, int channels, float* out, int max) {
+  float** pcm = nullptr;
+  int section = 0;
+  long n = ov_read_float(&ogg.vf, &pcm, max, &section);
+  if (n <= 0) return n;
+  vorbis_info* vi = ov_info(&ogg.vf, section);
+  if (!vi || vi->channels != channels) return OV_EBADLINK;
+  for (int c = 0; c < channels; ++c)
+    for (long i = 0; i < n; ++i) out[i * channels + c] = pcm[c][i];
+  return n;
+}
+
 struct ChannelState;
 
 }  // namespace
@@ -78,7 +91,7 @@ struct AudioSound {
   long rate = 0;
   bool loop = false;
   int64_t frames = 0;
-  std::vector<int16_t> pcm;  // decoded sounds: every frame, interleaved
+  std::vector<float> pcm;  // decoded sounds: every frame, interleaved
   bool streamed = false;
   const uint8_t* bytes = nullptr;  // streamed sounds: the Ogg file's bytes
   size_t size = 0;
@@ -96,7 +109,7 @@ namespace {
 // A voice's decoder for a streamed sound and its window of decoded frames.
 struct StreamDecoder {
   OggFile ogg;
-  std::vector<int16_t> window;
+  std::vector<float> window;
   int64_t len = 0;       // frames in the window
   bool done = false;     // no more frames will come
   bool rewound = false;  // looped back with no frame decoded since
@@ -171,24 +184,20 @@ void SweepLocked(Mixer& m) {
 
 // ---- mixing ----
 
+// Mono sounds mix into a mono bus (one float a frame) and stereo ones into the stereo mix (two);
+// the bus joins both sides of the mix at the end. `out` below is the one that fits the sound.
+
 // Mixes one frame interpolated between frames a and b.
-inline void MixFrame(const int16_t* a, const int16_t* b, int channels, uint64_t pos, float gain,
+inline void MixFrame(const float* a, const float* b, int channels, uint64_t pos, float gain,
                      float* out) {
   float f = static_cast<float>(static_cast<uint32_t>(pos)) * kFracScale;
-  if (channels == 1) {
-    float s = (a[0] + (b[0] - a[0]) * f) * gain;
-    out[0] += s;
-    out[1] += s;
-  } else {
-    out[0] += (a[0] + (b[0] - a[0]) * f) * gain;
-    out[1] += (a[1] + (b[1] - a[1]) * f) * gain;
-  }
+  for (int c = 0; c < channels; ++c) out[c] += (a[c] + (b[c] - a[c]) * f) * gain;
 }
 
 // Mixes frames from data[0, avail) while both frames of each interpolation lie inside it; the
 // number of output frames mixed. Moves pos on.
-int MixRun(const int16_t* data, int channels, int64_t avail, uint64_t& pos, uint64_t step,
-           float gain, float* out, int frames) {
+int MixRun(const float* data, int channels, int64_t avail, uint64_t& pos, uint64_t step, float gain,
+           float* out, int frames) {
   if (avail < 2) return 0;
   const uint64_t limit = static_cast<uint64_t>(avail - 1) << kFracBits;
   if (pos >= limit) return 0;
@@ -196,28 +205,18 @@ int MixRun(const int16_t* data, int channels, int64_t avail, uint64_t& pos, uint
   const int n = fit < static_cast<uint64_t>(frames) ? static_cast<int>(fit) : frames;
   uint64_t p = pos;
   if (step == kOne && static_cast<uint32_t>(p) == 0) {
-    const int16_t* s = data + (p >> kFracBits) * channels;
-    if (channels == 1) {
-      for (int i = 0; i < n; ++i) {
-        float v = s[i] * gain;
-        out[2 * i] += v;
-        out[2 * i + 1] += v;
-      }
-    } else {
-      for (int i = 0; i < 2 * n; ++i) out[i] += s[i] * gain;
-    }
+    const float* s = data + (p >> kFracBits) * channels;
+    for (int i = 0; i < channels * n; ++i) out[i] += s[i] * gain;
     p += static_cast<uint64_t>(n) << kFracBits;
   } else if (channels == 1) {
     for (int i = 0; i < n; ++i, p += step) {
-      const int16_t* a = data + (p >> kFracBits);
+      const float* a = data + (p >> kFracBits);
       float f = static_cast<float>(static_cast<uint32_t>(p)) * kFracScale;
-      float v = (a[0] + (a[1] - a[0]) * f) * gain;
-      out[2 * i] += v;
-      out[2 * i + 1] += v;
+      out[i] += (a[0] + (a[1] - a[0]) * f) * gain;
     }
   } else {
     for (int i = 0; i < n; ++i, p += step) {
-      const int16_t* a = data + (p >> kFracBits) * 2;
+      const float* a = data + (p >> kFracBits) * 2;
       float f = static_cast<float>(static_cast<uint32_t>(p)) * kFracScale;
       out[2 * i] += (a[0] + (a[2] - a[0]) * f) * gain;
       out[2 * i + 1] += (a[1] + (a[3] - a[1]) * f) * gain;
@@ -232,17 +231,10 @@ int MixRun(const int16_t* data, int channels, int64_t avail, uint64_t& pos, uint
 void FillWindow(StreamDecoder& d, const AudioSound& sound) {
   const int ch = sound.channels;
   while (d.len < kWindowFrames && !d.done) {
-    int section = 0;
-    long r =
-        ov_read(&d.ogg.vf, reinterpret_cast<char*>(d.window.data() + d.len * ch),
-                static_cast<int>((kWindowFrames - d.len) * ch * 2), kBigEndian, 2, 1, &section);
+    long r = ReadFrames(d.ogg, ch, d.window.data() + d.len * ch,
+                        static_cast<int>(kWindowFrames - d.len));
     if (r > 0) {
-      vorbis_info* vi = ov_info(&d.ogg.vf, section);
-      if (!vi || vi->channels != ch) {
-        d.done = true;
-        break;
-      }
-      d.len += r / (2 * ch);
+      d.len += r;
       d.rewound = false;
     } else if (r == OV_HOLE) {
       continue;
@@ -263,7 +255,7 @@ bool Refill(ChannelState& st) {
   int64_t drop = std::min<int64_t>(static_cast<int64_t>(st.pos >> kFracBits), d.len);
   if (drop > 0) {
     std::memmove(d.window.data(), d.window.data() + drop * ch,
-                 static_cast<size_t>((d.len - drop) * ch) * sizeof(int16_t));
+                 static_cast<size_t>((d.len - drop) * ch) * sizeof(float));
     d.len -= drop;
     st.pos -= static_cast<uint64_t>(drop) << kFracBits;
   }
@@ -271,25 +263,27 @@ bool Refill(ChannelState& st) {
   return static_cast<int64_t>(st.pos >> kFracBits) + 1 < d.len;
 }
 
-void MixVoice(ChannelState& st, float* out, int frames) {
+void MixVoice(ChannelState& st, float* mono, float* stereo, int frames) {
   const AudioSound& s = *st.sound;
   const uint64_t step = std::max<uint64_t>(
       1, static_cast<uint64_t>(std::llround(static_cast<double>(st.rate) * s.rate / kAudioRate *
                                             static_cast<double>(kOne))));
-  const float gain = st.volume / 32768.0f;
+  const float gain = st.volume;
   const int ch = s.channels;
+  float* out = ch == 1 ? mono : stereo;
   int done = 0;
   while (done < frames) {
     if (s.streamed) {
       StreamDecoder& d = *st.decoder;
-      done += MixRun(d.window.data(), ch, d.len, st.pos, step, gain, out + 2 * done, frames - done);
+      done +=
+          MixRun(d.window.data(), ch, d.len, st.pos, step, gain, out + ch * done, frames - done);
       if (done < frames && !Refill(st)) {
         st.ended = true;
         return;
       }
       continue;
     }
-    done += MixRun(s.pcm.data(), ch, s.frames, st.pos, step, gain, out + 2 * done, frames - done);
+    done += MixRun(s.pcm.data(), ch, s.frames, st.pos, step, gain, out + ch * done, frames - done);
     if (done >= frames) break;
     int64_t idx = static_cast<int64_t>(st.pos >> kFracBits);
     if (!s.loop) {
@@ -301,17 +295,26 @@ void MixVoice(ChannelState& st, float* out, int frames) {
       continue;
     }
     // The last frame of a loop leads into the first.
-    MixFrame(s.pcm.data() + idx * ch, s.pcm.data(), ch, st.pos, gain, out + 2 * done);
+    MixFrame(s.pcm.data() + idx * ch, s.pcm.data(), ch, st.pos, gain, out + ch * done);
     st.pos += step;
     ++done;
   }
 }
 
 void MixLocked(Mixer& m, float* out, int frames) {
-  std::fill(out, out + 2 * frames, 0.0f);
-  for (const auto& st : m.active)
-    if (st->busy && !st->ended && !st->paused) MixVoice(*st, out, frames);
-  for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  float mono[kDeviceFrames];
+  for (int at = 0; at < frames; at += kDeviceFrames) {
+    const int n = std::min(kDeviceFrames, frames - at);
+    float* stereo = out + 2 * at;
+    std::fill(mono, mono + n, 0.0f);
+    std::fill(stereo, stereo + 2 * n, 0.0f);
+    for (const auto& st : m.active)
+      if (st->busy && !st->ended && !st->paused) MixVoice(*st, mono, stereo, n);
+    for (int i = 0; i < n; ++i) {
+      stereo[2 * i] = std::clamp(stereo[2 * i] + mono[i], -1.0f, 1.0f);
+      stereo[2 * i + 1] = std::clamp(stereo[2 * i + 1] + mono[i], -1.0f, 1.0f);
+    }
+  }
 }
 
 void SDLCALL DeviceCallback(void*, Uint8* stream, int len) {
@@ -352,19 +355,15 @@ void ShutDownDriver() {
 // ---- loading ----
 
 bool DecodeWhole(OggFile& ogg, AudioSound& sound) {
-  std::vector<int16_t>& pcm = sound.pcm;
+  std::vector<float>& pcm = sound.pcm;
   pcm.reserve(static_cast<size_t>(sound.frames * sound.channels));
-  char buf[16384];
+  float buf[4096];
   for (;;) {
-    int section = 0;
-    long r = ov_read(&ogg.vf, buf, sizeof buf, kBigEndian, 2, 1, &section);
+    long r = ReadFrames(ogg, sound.channels, buf, static_cast<int>(4096 / sound.channels));
     if (r == 0) break;
     if (r == OV_HOLE) continue;
     if (r < 0) return false;
-    vorbis_info* vi = ov_info(&ogg.vf, section);
-    if (!vi || vi->channels != sound.channels) return false;
-    const int16_t* samples = reinterpret_cast<const int16_t*>(buf);
-    pcm.insert(pcm.end(), samples, samples + r / 2);
+    pcm.insert(pcm.end(), buf, buf + r * sound.channels);
   }
   sound.frames = static_cast<int64_t>(pcm.size()) / sound.channels;
   return sound.frames > 0;

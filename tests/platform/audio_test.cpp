@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/audio_support.h"
 #include "support/test_support.h"
 
 using vqtest::ReadFile;
@@ -18,7 +19,7 @@ using vqtest::WriteFile;
 
 namespace {
 
-// Ogg files made once per run with sox.
+// Ogg files made once per run.
 struct Sounds {
   TempDir dir;
   std::string stereo, mono22k, loud, longer, three;
@@ -30,9 +31,8 @@ struct Sounds {
     three = Make("three.ogg", "-r 44100 -c 3", "synth 0.2 sine 440");
   }
   std::string Make(const std::string& name, const std::string& format, const std::string& synth) {
-    std::string path = dir / name;
-    std::string cmd = "sox -n " + format + " -C 3 '" + path + "' " + synth + " 2>/dev/null";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::string path = vqtest::MakeOgg(dir / name, format, synth);
+    EXPECT_FALSE(path.empty()) << "sox could not make " << name;
     return path;
   }
 };
@@ -132,7 +132,7 @@ TEST_F(AudioTest, PauseKeepsThePositionAndCueWaitsForResume) {
   EXPECT_EQ(start, want);
 }
 
-TEST_F(AudioTest, RateChangesLengthAndPitch) {
+TEST_F(AudioTest, RateStretchesOrShortensASound) {
   struct Case {
     const std::string* file;
     double seconds;
