@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "app/settings_ini.h"
 #include "gui/qel_start.h"
+#include "platform/audio.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -22,6 +23,8 @@ void StartFacilities() {
   qel_StartGUI();
   qel_StartXmlLoader();
   StartDatabase();
+  StartOggSoundLoader();
+  StartSoftwareAudioDriver();
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {

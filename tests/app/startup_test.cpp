@@ -8,8 +8,10 @@
 
 #include "app/db_values.h"
 #include "app/globals.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "support/audio_support.h"
 #include "support/test_support.h"
 
 using vqtest::ReadFile;
@@ -150,4 +152,16 @@ TEST_F(StartUpTest, DocumentsFolderFromXdgSettings) {
   // Pointing at home itself (no documents folder configured) means $HOME/Documents.
   WriteFile(root_ / "home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n");
   EXPECT_EQ(DocumentsFolder(), root_ / "home/Documents");
+}
+
+TEST(StartFacilities, OffersTheOggLoaderAndTheSoftwareMixer) {
+  StartFacilities();
+  TempDir dir;
+  TSound snd = LoadSound(vqtest::MakeOgg(dir / "a.ogg", "-r 44100 -c 1", "synth 0.1 sine 440"), 0);
+  EXPECT_TRUE(snd);
+  SetAudioDeviceless(true);
+  EXPECT_EQ(SetAudioDriver(kSoftwareAudioDriver), 1);
+  EXPECT_TRUE(PlaySound(snd));
+  SetAudioDriver("");
+  SetAudioDeviceless(false);
 }
