@@ -186,10 +186,10 @@ def frame(w, h, colour, desc, centre, scale, seed):
     background_grid(canvas, colour, ox, oy)
     draw_circuit(canvas, desc, colour, ox, oy, scale)
     objects = [("Obj_00_Boost.png", 9.0 * 256 + 60, 1 * 256 + 128, 0),
-               ("Obj_01_Weapon.png", 8 * 256 + 128, 1 * 256 + 80, 0),
-               ("Obj_01_Weapon.png", 8 * 256 + 128, 1 * 256 + 176, 0),
+               ("Obj_01_Weapon.png", 7 * 256 + 96, 1 * 256 + 80, 0),
+               ("Obj_01_Weapon.png", 7 * 256 + 96, 1 * 256 + 176, 0),
                ("Obj_02_Beacon.png", 6 * 256 + 40, 2 * 256 + 230, 0),
-               ("Obj_05_Stand.png", 4 * 256 + 128, 0 * 256 + 170, 0),
+               ("Obj_05_Stand.png", 4 * 256 + 128, 0 * 256 + 216, 0),
                ("Obj_03_Chevrons.png", 10 * 256 + 230, 1 * 256 + 240, 90),
                ("Obj_04_Pylon.png", 2 * 256 + 200, 6 * 256 + 180, 0)]
     for name, x, y, rot in objects:
@@ -242,39 +242,45 @@ def main():
     parts.append((race2, 24 + over.shape[1] + 24 + 824, y))
     labels.append((24 + over.shape[1] + 848, y + 604, "zoom 0.6, track colour 1", font))
     y += max(over.shape[0], 600) + 36
+    wide = frame(1872, 1053, hexrgb(TRACK_COLOURS[6]), desc, (7 * 256 + 100, 2 * 256 + 100),
+                 1.0, 11)
+    draw_minimap(wide, 10, 10, 0.2)
+    parts.append((wide, 24, y))
+    labels.append((24, y + wide.shape[0] + 4, "1920 x 1080 at zoom 1 (cropped to the sheet), "
+                   "track colour 7: grid, pit exit, start line, corner", font))
+    y += wide.shape[0] + 40
 
     # Tiles with their patterns and mini-map images.
-    labels.append((24, y, "Track tiles (tinted with the eight track colours in turn; id 17 "
-                   "green), terrain pattern, mini-map image x4", head))
+    labels.append((24, y, "Track tiles, tinted with the eight track colours in turn (id 17 "
+                   "green), with terrain pattern and mini-map image", head))
     y += 36
-    x = 24
-    row_h = 0
+    # Each tile fills a 256 box (a one-cell tile at its real size), with its pattern and its
+    # mini-map image beside it at half that.
     for i, t in enumerate(desc["tiles"]):
+        col, row = i % 4, i // 4
+        x, yy = 24 + col * 472, y + row * 290
+        n = t["cells"][0]
         img = load(os.path.join(TILES, t["file"]))
-        scale = 0.5 if t["cells"][0] <= 2 else 0.375 if t["cells"][0] == 3 else 0.3
-        sw = int(img.width * scale)
+        scale = 1.0 / n
         colour = hexrgb("00FF00") if t["id"] == PIT_TILE else hexrgb(TRACK_COLOURS[i % 8])
-        tile_c = np.zeros((sw, sw, 3))
-        draw_image(tile_c, img, sw / 2, sw / 2, 0, scale, colour)
+        tile_c = np.zeros((256, 256, 3))
+        draw_image(tile_c, img, 128, 128, 0, scale, colour)
         pat = Image.open(os.path.join(TILES, "Pat" + t["file"])).convert("RGB")
-        pat = pat.resize((sw, sw), Image.NEAREST)
+        pat = pat.resize((128, 128), Image.NEAREST)
         mini = load(os.path.join(TILES, "Mini" + t["file"]))
-        mini = mini.resize((mini.width * 4, mini.height * 4), Image.NEAREST)
-        mini_c = np.zeros((mini.height, mini.width, 3))
-        draw_image(mini_c, mini, mini.width / 2, mini.height / 2)
-        block_w = sw * 2 + mini.width + 24
-        if x + block_w > W - 24:
-            x = 24
-            y += row_h + 34
-            row_h = 0
-        parts.append((tile_c, x, y))
-        parts.append((np.asarray(pat).astype(np.float64) / 255.0, x + sw + 6, y))
-        parts.append((mini_c, x + 2 * sw + 12, y))
-        labels.append((x, y + sw + 3, "%d  %s  %dx%d  %s" % (t["id"], t["file"], t["cells"][0],
-                                                             t["cells"][1], t["text"]), small))
-        x += block_w + 24
-        row_h = max(row_h, sw)
-    y += row_h + 44
+        k = 128 // mini.width
+        mini = mini.resize((mini.width * k, mini.height * k), Image.NEAREST)
+        mini_c = np.zeros((128, 128, 3))
+        draw_image(mini_c, mini, 64, 64)
+        parts.append((tile_c, x, yy))
+        parts.append((np.asarray(pat).astype(np.float64) / 255.0, x + 264, yy))
+        parts.append((mini_c, x + 264, yy + 128))
+        labels.append((x + 264 + 136, yy + 4, "id %d" % t["id"], font))
+        labels.append((x + 264 + 136, yy + 24, "%dx%d" % (n, n), small))
+        labels.append((x + 264 + 136, yy + 150, "mini x%d" % k, small))
+        labels.append((x + 264 + 136, yy + 6 + 128 - 34, "pattern", small))
+        labels.append((x, yy + 259, "%s  %s" % (t["file"], t["text"]), small))
+    y += ((len(desc["tiles"]) + 3) // 4) * 290 + 20
 
     # Objects.
     labels.append((24, y, "Objects (id 0 boost pad, id 1 weapon pad, scenery), x2", head))

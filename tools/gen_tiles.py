@@ -193,6 +193,25 @@ def deco_pit(g, fields, light):
     light += neon.neon(neon.segments_field(g, dots), 1.0, 0.35, halo=0.4, radius=2, reach=8)
 
 
+def deco_pit_guide(entry):
+    """The pit lane's dotted guide line, carried on from the pit-lane tiles up to where the lane
+    leaves (or joins) the main road."""
+
+    def draw(g, fields, light):
+        pit = fields[1]
+        length = float(neon.lengths(pit_branch(entry)[1].pts)[-1])
+        # Dots every 32 units, 16 from the edge where the lane meets a pit-lane tile.
+        base = (length - 16.0) % 32.0 if entry else 16.0
+        k = np.round((pit["s"] - base) / 32.0)
+        u = np.maximum(np.abs(pit["s"] - (base + 32.0 * k)) - 4.0, 0.0)
+        dd = np.hypot(u, pit["side"] + 14.0)
+        road = np.minimum(fields[0]["sd"], neon.BIG)
+        light += np.clip((road - 8.0) / 12.0, 0.0, 1.0) * neon.neon(dd, 1.0, 0.35, halo=0.4,
+                                                                     radius=2, reach=8)
+
+    return draw
+
+
 def deco_crossing(g, fields, light):
     # Box junction: an outlined square with light diagonal hatching.
     a, b = 52, C - 52
@@ -240,9 +259,9 @@ TILES = [
     Tile("Track_12.png", 1, "grid", "Starting grid, positions 9-12",
          [straight_route(dashes=False)], extra=deco_grid(9), grid=[9, 10, 11, 12]),
     Tile("Track_13.png", 2, "pit_entry", "Pit entry: the pit lane leaves to the right",
-         pit_branch(True)),
+         pit_branch(True), extra=deco_pit_guide(True)),
     Tile("Track_14.png", 2, "pit_exit", "Pit exit: the pit lane joins from the right",
-         pit_branch(False)),
+         pit_branch(False), extra=deco_pit_guide(False)),
     hairpin("Track_15.png", "Hairpin"),
     Tile("Track_16.png", 1, "junction", "T-junction",
          [Route("road", [(0, H), (C, H)], W(), E(1), dashes=False),
@@ -287,8 +306,8 @@ def route_field(g, route, size):
 def kerb_runs(route):
     """Arc-length ranges, with the side (+1 right, -1 left), where the road bends enough to
     carry a kerb on its inner edge."""
-    if route.kerbs == "both":
-        return [(28.0, route.length - 28.0, 1), (28.0, route.length - 28.0, -1)]
+    if route.kerbs == "both":  # edge to edge, so that kerbed tiles in a row join up
+        return [(-1e9, 1e9, 1), (-1e9, 1e9, -1)]
     if not route.kerbs:
         return []
     k = neon.curvature(route.pts)
@@ -307,7 +326,9 @@ def kerb_runs(route):
     out = []
     for s0, s1, side in runs:
         s0, s1 = max(s0, 28.0), min(s1, route.length - 28.0)
-        if s1 - s0 > 40:
+        i0, i1 = np.searchsorted(s, [s0, s1])
+        edge = np.sum(np.diff(s[i0:i1 + 1]) * (1 - side * route.hw * k[i0:i1]))
+        if edge > 48:  # too short a kerb on a tight inner edge looks like a blot
             out.append((s0, s1, side))
     return out
 
@@ -346,7 +367,11 @@ def render(tile):
     deep = np.maximum(-sd, 0.0)
     surface = neon.fill(sd) * (0.12 + 0.14 * np.exp(-deep / 16.0))
     # Green, the pit lane's colour, looks brighter than most track colours: a dimmer surface.
-    pit_only = neon.fill(sd) * np.clip(road_sd + 0.5, 0.0, 1.0)
+    pit_sd = neon.BIG + g.zeros()
+    for r, f in zip(tile.routes, fields):
+        if r.kind == "pit":
+            pit_sd = np.minimum(pit_sd, f["sd"])
+    pit_only = neon.fill(pit_sd) * np.clip(road_sd / 32.0, 0.0, 1.0)
     light += surface * (1.0 - 0.4 * pit_only)
 
     inset = g.zeros()
@@ -459,7 +484,14 @@ def compact_json(doc):
     """Indented JSON that keeps each point list on one line."""
     lists = []
 
+    def scalar(v):
+        return v is None or isinstance(v, (str, int, float)) or (
+            isinstance(v, list) and all(isinstance(x, (int, float)) for x in v))
+
     def hide(o):
+        if isinstance(o, dict) and all(scalar(v) for v in o.values()) and len(json.dumps(o)) < 90:
+            lists.append(json.dumps(o))
+            return "@%d@" % (len(lists) - 1)
         if isinstance(o, dict):
             return {k: hide(v) for k, v in o.items()}
         if isinstance(o, list):
@@ -495,7 +527,9 @@ def main():
                  "about its centre: each quarter turn maps (x, y) to (size - y, x) and the "
                  "sides N->E->S->W->N. 'cell' is the footprint cell, counted from the anchor "
                  "(top-left) cell, whose side the route crosses. Every opening is centred on "
-                 "its cell side.",
+                 "its cell side. A route whose 'from' or 'to' is null leaves or joins another "
+                 "route inside the tile. 'centre' is the route's centre line, a polyline in "
+                 "the direction from 'from' to 'to'; any route may be driven either way.",
         "cell": CELL,
         "mini_per_cell": MINI,
         "road": {"half_width": ROAD_HW, "edge_offset": CELL // 2 - ROAD_HW},
