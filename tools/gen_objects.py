@@ -32,17 +32,21 @@ def regular(n, r, phase=0.0, cx=0.0, cy=0.0):
              cy + r * math.sin(phase + 2 * math.pi * k / n)) for k in range(n)]
 
 
+def chevron_strokes(xs, back, tip, half):
+    """Chevrons pointing along +x, one at each x."""
+    segs = []
+    for x in xs:
+        segs += [((x - back, -half), (x + tip, 0)), ((x + tip, 0), (x - back, half))]
+    return segs
+
+
 def boost():
     # Three chevrons pointing along +x inside a rounded square: electric cyan.
     col = np.array([0.45, 0.9, 1.0])
     sp = neon.Sprite(64, 64)
-    frame = rounded_square_sd(sp, 23, 7)
-    sp.add(0.10 * neon.fill(frame * sp.ss), col)
-    sp.tube(np.abs(frame), col, width=0.8, halo=0.8, radius=2.0, reach=8)
-    segs = []
-    for x in (-10, -1, 8):
-        segs += [((x - 5, -11), (x + 4, 0)), ((x + 4, 0), (x - 5, 11))]
-    sp.tube(sp.seg_d(segs), col, width=1.3, halo=0.9, radius=2.2, reach=8)
+    sp.shape(rounded_square_sd(sp, 23, 7), col, width=0.8, halo=0.8, radius=2.0, reach=8)
+    sp.tube(sp.seg_d(chevron_strokes((-10, -1, 8), 5, 4, 11)), col, width=1.3, halo=0.9,
+            radius=2.2, reach=8)
     return sp.image()
 
 
@@ -50,9 +54,8 @@ def weapon():
     # A hexagon with a crosshair star: hot amber.
     col = np.array([1.0, 0.72, 0.25])
     sp = neon.Sprite(64, 64)
-    hexa = sp.poly_sd(regular(6, 25, math.pi / 6))
-    sp.add(0.10 * neon.fill(hexa * sp.ss), col)
-    sp.tube(np.abs(hexa), col, width=0.8, halo=0.8, radius=2.0, reach=8)
+    sp.shape(sp.poly_sd(regular(6, 25, math.pi / 6)), col, width=0.8, halo=0.8, radius=2.0,
+             reach=8)
     ring = sp.circle_sd(0, 0, 12)
     sp.tube(np.abs(ring), col, width=0.7, core=0.9, halo=0.7, radius=1.8, reach=6)
     segs = []
@@ -60,8 +63,7 @@ def weapon():
         c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
         segs.append(((c * 7, s * 7), (c * 18, s * 18)))
     sp.tube(sp.seg_d(segs), col, width=0.9, halo=0.7, radius=1.8, reach=6)
-    dot = sp.circle_sd(0, 0, 0)
-    sp.add(1.0 * np.exp(-(dot / 2.2) ** 2), WHITE)
+    sp.hot_dot(0, 0, 2.2)
     return sp.image()
 
 
@@ -71,8 +73,8 @@ def beacon():
     sp = neon.Sprite(32, 32)
     ring = sp.circle_sd(0, 0, 9)
     sp.tube(np.abs(ring), col, width=0.6, core=0.8, halo=0.7, radius=1.6, reach=6)
-    dot = sp.circle_sd(0, 0, 0)
-    sp.add(1.0 * np.exp(-(dot / 3.0) ** 2) + 0.5 * neon.glow(dot, 3.0, 12.0), col * 0.5 + 0.5)
+    dot = sp.hot_dot(0, 0, 3.0)
+    sp.add(0.5 * neon.glow(dot, 3.0, 12.0), col * 0.5 + 0.5)
     return sp.image()
 
 
@@ -82,10 +84,8 @@ def chevrons():
     sp = neon.Sprite(96, 32)
     board = neon.box_sdf(sp.g, 8 * sp.ss, 8 * sp.ss, 88 * sp.ss, 24 * sp.ss) / sp.ss
     sp.tube(np.abs(board), col, width=0.6, core=0.8, halo=0.6, radius=1.6, reach=6)
-    segs = []
-    for x in (-24, -4, 16):
-        segs += [((x - 5, -5), (x + 3, 0)), ((x + 3, 0), (x - 5, 5))]
-    sp.tube(sp.seg_d(segs), col, width=1.0, halo=0.7, radius=1.6, reach=6)
+    sp.tube(sp.seg_d(chevron_strokes((-24, -4, 16), 5, 3, 5)), col, width=1.0, halo=0.7,
+            radius=1.6, reach=6)
     return sp.image()
 
 
@@ -93,11 +93,9 @@ def pylon():
     # A triangular track marker: magenta-pink.
     col = np.array([1.0, 0.4, 0.85])
     sp = neon.Sprite(32, 32)
-    tri = sp.poly_sd(regular(3, 10, 0.0))
-    sp.add(0.15 * neon.fill(tri * sp.ss), col)
-    sp.tube(np.abs(tri), col, width=0.7, halo=0.8, radius=1.8, reach=6)
-    dot = sp.circle_sd(0, 0, 0)
-    sp.add(0.8 * np.exp(-(dot / 1.6) ** 2), WHITE)
+    sp.shape(sp.poly_sd(regular(3, 10, 0.0)), col, body=0.15, width=0.7, halo=0.8, radius=1.8,
+             reach=6)
+    sp.hot_dot(0, 0, 1.6, 0.8)
     return sp.image()
 
 

@@ -141,9 +141,7 @@ def make(n):
     for poly in d["hulls"]:
         s = sp.poly_sd(poly)
         sd = s if sd is None else np.minimum(sd, s)
-    # Faint body, then its outline as a tube.
-    sp.add(0.16 * neon.fill(sd * sp.ss), halo)
-    sp.tube(np.abs(sd), halo, width=0.55, halo=0.75, radius=1.5, reach=6.0)
+    sp.shape(sd, halo, body=0.16, width=0.55, halo=0.75, radius=1.5, reach=6.0)
     if d.get("lines"):
         sp.tube(sp.seg_d(d["lines"]), halo, width=0.35, core=0.55, halo=0.4, radius=1.0,
                 reach=4.0)
@@ -155,9 +153,7 @@ def make(n):
         sp.add(0.9 * neon.fill(c * sp.ss), np.array([1.0, 1.0, 1.0]))
         sp.add(0.35 * neon.glow(np.maximum(c, 0), 1.2, 4.0), halo)
     for ex, ey in d["engines"]:
-        r = sp.circle_sd(ex, ey, 0.0)
-        sp.add(1.0 * np.exp(-(r / 1.3) ** 2), np.array([1.0, 1.0, 1.0]))
-        sp.add(0.8 * neon.glow(r, 1.8, 6.0), halo)
+        sp.add(0.8 * neon.glow(sp.hot_dot(ex, ey, 1.3), 1.8, 6.0), halo)
     return sp.image()
 
 

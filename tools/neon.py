@@ -119,6 +119,25 @@ class Grid:
         return np.full((self.h, self.w), v, dtype=np.float64)
 
 
+def _near_segment(grid, a, b, reach):
+    """The window of pixels within reach of the segment a-b (as a pair of slices, or None when
+    it misses the image), with each pixel's parameter t along the segment and its distance."""
+    (ax, ay), (bx, by) = a, b
+    x0 = max(0, int(math.floor(min(ax, bx) - reach)))
+    x1 = min(grid.w, int(math.ceil(max(ax, bx) + reach)) + 1)
+    y0 = max(0, int(math.floor(min(ay, by) - reach)))
+    y1 = min(grid.h, int(math.ceil(max(ay, by) + reach)) + 1)
+    dx, dy = bx - ax, by - ay
+    ll = dx * dx + dy * dy
+    if x0 >= x1 or y0 >= y1 or ll < 1e-12:
+        return None
+    px = grid.x[:, x0:x1]
+    py = grid.y[y0:y1, :]
+    t = np.clip(((px - ax) * dx + (py - ay) * dy) / ll, 0.0, 1.0)
+    d = np.hypot(px - (ax + t * dx), py - (ay + t * dy))
+    return (slice(y0, y1), slice(x0, x1)), px, py, t, d
+
+
 def polyline_field(grid, pts, reach):
     """Distance from every pixel centre to the polyline, with the arc length of the nearest point
     and the signed side (positive: right of the direction of travel). Pixels farther than reach
@@ -128,52 +147,30 @@ def polyline_field(grid, pts, reach):
     side = grid.zeros()
     cum = lengths(pts)
     for i in range(len(pts) - 1):
-        ax, ay = pts[i]
-        bx, by = pts[i + 1]
-        x0 = max(0, int(math.floor(min(ax, bx) - reach)))
-        x1 = min(grid.w, int(math.ceil(max(ax, bx) + reach)) + 1)
-        y0 = max(0, int(math.floor(min(ay, by) - reach)))
-        y1 = min(grid.h, int(math.ceil(max(ay, by) + reach)) + 1)
-        if x0 >= x1 or y0 >= y1:
+        near = _near_segment(grid, pts[i], pts[i + 1], reach)
+        if near is None:
             continue
-        px = grid.x[:, x0:x1]
-        py = grid.y[y0:y1, :]
-        dx, dy = bx - ax, by - ay
-        ll = dx * dx + dy * dy
-        if ll < 1e-12:
-            continue
-        t = np.clip(((px - ax) * dx + (py - ay) * dy) / ll, 0.0, 1.0)
-        qx, qy = ax + t * dx, ay + t * dy
-        d = np.hypot(px - qx, py - qy)
-        sub = dist[y0:y1, x0:x1]
-        better = d < sub
+        win, px, py, t, d = near
+        better = d < dist[win]
         if not better.any():
             continue
-        sub[better] = d[better]
-        seglen = math.sqrt(ll)
-        along[y0:y1, x0:x1][better] = (cum[i] + t * seglen)[better]
-        cross = (dx * (py - ay) - dy * (px - ax)) / seglen
-        side[y0:y1, x0:x1][better] = np.broadcast_to(cross, d.shape)[better]
+        dist[win][better] = d[better]
+        (ax, ay), (bx, by) = pts[i], pts[i + 1]
+        seglen = math.hypot(bx - ax, by - ay)
+        along[win][better] = (cum[i] + t * seglen)[better]
+        cross = ((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / seglen
+        side[win][better] = np.broadcast_to(cross, d.shape)[better]
     return dist, along, side
 
 
 def segments_field(grid, segs, reach=24.0):
     """Distance from every pixel centre to the nearest of a list of segments ((x0, y0), (x1, y1))."""
     dist = grid.full(BIG)
-    for (ax, ay), (bx, by) in segs:
-        x0 = max(0, int(math.floor(min(ax, bx) - reach)))
-        x1 = min(grid.w, int(math.ceil(max(ax, bx) + reach)) + 1)
-        y0 = max(0, int(math.floor(min(ay, by) - reach)))
-        y1 = min(grid.h, int(math.ceil(max(ay, by) + reach)) + 1)
-        if x0 >= x1 or y0 >= y1:
-            continue
-        px = grid.x[:, x0:x1]
-        py = grid.y[y0:y1, :]
-        dx, dy = bx - ax, by - ay
-        ll = max(dx * dx + dy * dy, 1e-12)
-        t = np.clip(((px - ax) * dx + (py - ay) * dy) / ll, 0.0, 1.0)
-        d = np.hypot(px - (ax + t * dx), py - (ay + t * dy))
-        np.minimum(dist[y0:y1, x0:x1], d, out=dist[y0:y1, x0:x1])
+    for a, b in segs:
+        near = _near_segment(grid, a, b, reach)
+        if near is not None:
+            win, _, _, _, d = near
+            np.minimum(dist[win], d, out=dist[win])
     return dist
 
 
@@ -332,6 +329,17 @@ class Sprite:
         core_c = white + (1 - white) * c
         self.add(core * line(d * self.ss, width * self.ss) , core_c)
         self.add(core * halo * glow(d, radius, reach), c)
+
+    def shape(self, sd, colour, body=0.10, **tube):
+        """A faintly lit body (sd < 0, final pixels) outlined by a neon tube."""
+        self.add(body * fill(sd * self.ss), np.asarray(colour, dtype=np.float64))
+        self.tube(np.abs(sd), colour, **tube)
+
+    def hot_dot(self, x, y, radius, strength=1.0):
+        """A white-hot point of light."""
+        d = self.circle_sd(x, y, 0.0)
+        self.add(strength * np.exp(-(d / radius) ** 2), np.array([1.0, 1.0, 1.0]))
+        return d
 
     def image(self):
         s = self.ss
