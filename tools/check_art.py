@@ -15,7 +15,7 @@ from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CELL, MINI = 256, 16
-SHIP_SIZE = (56, 40)
+SHIP_SIZE = (32, 24)  # 32: the widest picture the ship tables show
 LEGAL = {(0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 255, 0)}
 ROAD, PIT = ((128, 128, 128), (255, 0, 0)), ((0, 255, 0),)
 

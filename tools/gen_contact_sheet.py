@@ -298,19 +298,19 @@ def main():
         tallest = max(tallest, c.shape[0])
     y += tallest + 40
 
-    # Ships: per ship x2 tinted, x2 as it is, and x1 tinted as at zoom 1.
-    labels.append((24, y, "Ships Car_1 .. Car_12 (56 x 40): tinted with the team colour and as "
-                   "they are, x2; tinted at x1", head))
+    # Ships: per ship x3 tinted, x3 as it is, and x1 tinted as at zoom 1.
+    labels.append((24, y, "Ships Car_1 .. Car_12 (32 x 24): tinted with the team colour and as "
+                   "they are, x3; tinted at x1", head))
     y += 40
     for n in range(1, 13):
         col, row = (n - 1) % 6, (n - 1) // 6
         x, yy = 24 + col * 312, y + row * 120
         img = load(os.path.join(CARS, "Car_%d.png" % n))
-        for k, (tint, sc) in enumerate(((hexrgb(TEAM[n - 1]), 2.0), ((1, 1, 1), 2.0),
+        for k, (tint, sc) in enumerate(((hexrgb(TEAM[n - 1]), 3.0), ((1, 1, 1), 3.0),
                                         (hexrgb(TEAM[n - 1]), 1.0))):
             c = np.zeros((int(img.height * sc), int(img.width * sc), 3))
             draw_image(c, img, c.shape[1] / 2, c.shape[0] / 2, 0, sc, tint)
-            parts.append((c, x + k * 118, yy + 18 + (20 if sc == 1.0 else 0)))
+            parts.append((c, x + k * 106, yy + 20 + (24 if sc == 1.0 else 0)))
         labels.append((x, yy, "%d %s  #%s" % (n, NAMES[n - 1], TEAM[n - 1]), small))
     y += 2 * 120 + 10
 

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Generates the twelve ship sprites Media/Cars/Car_1.png .. Car_12.png.
 
-Each craft faces +x, 56 x 40 pixels (one pixel is one track unit at zoom 1): a hull about 40
-long and 26 wide, which matches the 27-unit contact distance between two ships, with room for
-the glow. The line art is white-hot with a halo in a light shade of the team colour, so a ship
-reads as its team when drawn as it is and keeps its hue when tinted with the team colour.
+Each craft faces +x in a 32 x 24 image (one pixel is one track unit at zoom 1): a hull about 28
+long and 18 wide, the size the 27-unit contact distance between two ships gives, with room for
+the glow. 32 is also the widest picture the ship tables show in their icon column. The line art
+is white-hot with a halo in a light shade of the team colour, so a ship reads as its team when
+drawn as it is and keeps its hue when tinted with the team colour.
 
 Run with /usr/bin/python3 tools/gen_ships.py.
 """
@@ -18,7 +19,8 @@ import neon
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "Data", "Media", "Cars")
 
-W, H = 56, 40
+W, H = 32, 24
+UNIT = 0.64  # the designs below are drawn on a 44 x 28 layout
 
 # The team colours of the ship table in the database template, by ship number.
 TEAM = {
@@ -136,24 +138,24 @@ def make(n):
     name, hexcol = TEAM[n]
     d = DESIGNS[n]
     halo = halo_colour(hexcol)
-    sp = neon.Sprite(W, H)
+    sp = neon.Sprite(W, H, unit=UNIT)
     sd = None
     for poly in d["hulls"]:
         s = sp.poly_sd(poly)
         sd = s if sd is None else np.minimum(sd, s)
-    sp.shape(sd, halo, body=0.16, width=0.55, halo=0.75, radius=1.5, reach=6.0)
+    sp.shape(sd, halo, body=0.18, width=0.45, halo=0.8, radius=1.0, reach=3.2)
     if d.get("lines"):
-        sp.tube(sp.seg_d(d["lines"]), halo, width=0.35, core=0.55, halo=0.4, radius=1.0,
-                reach=4.0)
+        sp.tube(sp.seg_d(d["lines"]), halo, width=0.28, core=0.5, halo=0.35, radius=0.7,
+                reach=2.5)
     for cx, cy, r in d.get("rings", []):
-        sp.tube(np.abs(sp.circle_sd(cx, cy, r)), halo, width=0.4, core=0.7, halo=0.5,
-                radius=1.2, reach=4.5)
+        sp.tube(np.abs(sp.circle_sd(cx, cy, r)), halo, width=0.32, core=0.7, halo=0.45,
+                radius=0.8, reach=2.8)
     if d.get("cockpit"):
         c = sp.poly_sd(d["cockpit"])
         sp.add(0.9 * neon.fill(c * sp.ss), np.array([1.0, 1.0, 1.0]))
-        sp.add(0.35 * neon.glow(np.maximum(c, 0), 1.2, 4.0), halo)
+        sp.add(0.35 * neon.glow(np.maximum(c, 0), 0.8, 2.5), halo)
     for ex, ey in d["engines"]:
-        sp.add(0.8 * neon.glow(sp.hot_dot(ex, ey, 1.3), 1.8, 6.0), halo)
+        sp.add(0.8 * neon.glow(sp.hot_dot(ex, ey, 0.9), 1.2, 3.2), halo)
     return sp.image()
 
 

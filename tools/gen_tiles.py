@@ -168,15 +168,16 @@ def deco_start(g, fields, light):
 def deco_grid(first_position):
     def draw(g, fields, light):
         segs = []
+        # A bracket just ahead of each ship's nose (ships are about 28 long and 18 wide).
         for k, (sx, sy) in enumerate(GRID_SLOTS):
-            fx = sx + 25
-            segs += [((fx, sy - 18), (fx, sy + 18)), ((fx, sy - 18), (fx - 14, sy - 18)),
-                     ((fx, sy + 18), (fx - 14, sy + 18))]
+            fx = sx + 19
+            segs += [((fx, sy - 14), (fx, sy + 14)), ((fx, sy - 14), (fx - 11, sy - 14)),
+                     ((fx, sy + 14), (fx - 11, sy + 14))]
         light += neon.neon(neon.segments_field(g, segs), 1.1, 0.95, halo=0.55, radius=3.5,
                            reach=14)
         digits = []
         for k, (sx, sy) in enumerate(GRID_SLOTS):
-            digits += neon.digit_strokes(str(first_position + k), sx + 31, sy - 7, 6, 14, 4)
+            digits += neon.digit_strokes(str(first_position + k), sx + 25, sy - 6, 5, 12, 3)
         light += neon.neon(neon.segments_field(g, digits), 0.8, 0.75, halo=0.4, radius=2.5,
                            reach=8)
 

@@ -296,17 +296,18 @@ def save_png(img, path):
 
 
 class Sprite:
-    """A small coloured light image drawn at a higher resolution and averaged down, with
-    coordinates in final pixels about the image centre (x forward, y down)."""
+    """A small coloured light image drawn at a higher resolution and averaged down. Shapes are
+    given in design units about the image centre (x forward, y down), unit final pixels each;
+    distances and widths are in final pixels."""
 
-    def __init__(self, w, h, ss=4):
-        self.w, self.h, self.ss = w, h, ss
+    def __init__(self, w, h, ss=4, unit=1.0):
+        self.w, self.h, self.ss, self.unit = w, h, ss, unit
         self.g = Grid(w * ss, h * ss)
         self.light = np.zeros((h * ss, w * ss, 3))
 
     def to_px(self, pts):
-        s = self.ss
-        return [((x + self.w / 2) * s, (y + self.h / 2) * s) for x, y in pts]
+        s, u = self.ss, self.unit
+        return [((x * u + self.w / 2) * s, (y * u + self.h / 2) * s) for x, y in pts]
 
     def poly_sd(self, poly):
         return polygon_sdf(self.g, self.to_px(poly)) / self.ss
@@ -317,7 +318,7 @@ class Sprite:
 
     def circle_sd(self, cx, cy, r):
         (px, py), = self.to_px([(cx, cy)])
-        return (np.hypot(self.g.x - px, self.g.y - py) / self.ss) - r
+        return (np.hypot(self.g.x - px, self.g.y - py) / self.ss) - r * self.unit
 
     def add(self, field, colour):
         self.light += field[:, :, None] * np.asarray(colour, dtype=np.float64)[None, None, :]
