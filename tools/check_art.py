@@ -58,9 +58,11 @@ def border(pat, cx, cy, side):
     return pat[y0:y0 + CELL, x0 + CELL - 1]
 
 
-def check_seams(t, pat, desc):
+def check_seams(t, pat, alpha, desc, profiles):
     """Every cell side on the tile's outline shows the one road (or pit lane) cross-section
-    where the description opens it and nothing elsewhere, so tiles join at any rotation."""
+    where the description opens it and nothing elsewhere, in the pattern and in the drawing
+    (which must equal that of the plain straight or pit-lane tile there, and be dark at a closed
+    side), so tiles join at any rotation without a visible seam."""
     opened = {(o["side"], tuple(o["cell"])): o["kind"] for o in t["openings"]}
     n = t["cells"][0]
     for c in range(n):
@@ -75,15 +77,19 @@ def check_seams(t, pat, desc):
             if got != want:
                 fault("%s: side %s of cell %s does not match its opening (%s)" %
                       (t["file"], side, cell, kind or "none"))
+            drawn = border(alpha, cell[0], cell[1], side).astype(int)
+            ref = profiles.get(kind) if kind else np.zeros(CELL, dtype=int)
+            if ref is not None and np.abs(drawn - ref).max() > 8:
+                fault("%s: the drawing at side %s of cell %s shows a seam" % (t["file"], side,
+                                                                               cell))
 
 
-def check_drawn_edges(t, img, pat):
+def check_drawn_edges(t, alpha, pat):
     """The drawn road edge lies on the pattern's road outline."""
     road = np.any(pat != 0, axis=2)
     edge = road & ~(np.roll(road, 1, 0) & np.roll(road, -1, 0) & np.roll(road, 1, 1) &
                     np.roll(road, -1, 1))
     edge[0, :] = edge[-1, :] = edge[:, 0] = edge[:, -1] = False  # the tile border is no outline
-    alpha = np.asarray(img.convert("RGBA"))[:, :, 3]
     if edge.any() and np.mean(alpha[edge] >= 128) < 0.97:
         fault("%s: the drawn edge does not follow the pattern's road outline" % t["file"])
     if np.mean(alpha[road] >= 12) < 0.999:
@@ -108,6 +114,11 @@ def main():
     if len(names) > 17 and (names[17] != desc["pit_tile"] or not tiles[17]["pit_lane"]):
         fault("tile id 17 must be the pit-lane tile")
 
+    profiles = {}  # the drawn cross-sections of the plain straight and of the pit lane
+    for kind, tid in (("road", 0), ("pit", 17)):
+        path = os.path.join(track, tiles[tid]["file"]) if tid < len(tiles) else ""
+        if os.path.isfile(path):
+            profiles[kind] = np.asarray(Image.open(path).convert("RGBA"))[:, 0, 3].astype(int)
     for t in tiles:
         n = t["cells"][0]
         if t["cells"] != [n, n] or t["size"] != [n * CELL, n * CELL]:
@@ -124,8 +135,9 @@ def main():
             continue
         if t["pit_lane"] != ((0, 255, 0) in colours):
             fault("%s: pit lane in the pattern and in tiles.json disagree" % t["file"])
-        check_seams(t, pat, desc)
-        check_drawn_edges(t, img, pat)
+        alpha = np.asarray(img.convert("RGBA"))[:, :, 3]
+        check_seams(t, pat, alpha, desc, profiles)
+        check_drawn_edges(t, alpha, pat)
 
     objects = os.path.join(data, "Media", "Tiles", "Objects")
     onames = qualifying(objects)

@@ -381,13 +381,16 @@ def render(tile):
         gap = np.clip((over["sd"] - 3.0) / 2.0, 0.0, 1.0)
         light += neon.neon(np.abs(over["sd"]), 1.25, 1.0, halo=0.5, radius=3.5, reach=26)
         light += gap * neon.neon(np.abs(under["sd"]), 1.25, 1.0, halo=0.5, radius=3.5, reach=26)
+        inset = neon.neon(np.abs(over["sd"] + INSET), 0.5, 0.22, halo=0.3, radius=2.0, reach=6)
+        inset += gap * neon.neon(np.abs(under["sd"] + INSET), 0.5, 0.22, halo=0.3, radius=2.0,
+                                 reach=6)
         span = neon.fill(neon.box_sdf(g, 0, 26, size, size - 26))
         light += span * neon.neon(np.abs(over["sd"] - 6.0), 0.7, 0.55, halo=0.3, radius=2,
                                   reach=6)
         masks = [gap, np.ones_like(gap)]
     else:
         light += neon.neon(np.abs(sd), 1.25, 1.0, halo=0.5, radius=3.5, reach=26)
-        # A faint second line just inside the edge, where no kerb is.
+        # A faint second line just inside the edge, hidden by kerb blocks.
         inset = neon.neon(np.abs(sd + INSET), 0.5, 0.22, halo=0.3, radius=2.0, reach=6)
         masks = [np.ones_like(sd)] * len(fields)
 
@@ -411,9 +414,12 @@ def render(tile):
             on_side = (f["side"] * side > 0) & (f["s"] >= s0) & (f["s"] <= s1)
             inner = f["d"] - (r.hw - width)
             band = neon.fill(f["sd"] + KERB_GAP) * np.clip(inner + 0.5, 0.0, 1.0) * on_side
-            stripe = 0.5 + 0.5 * np.clip(3.0 * np.sin(math.pi * e / KERB_STRIPE), -1, 1)
+            # Blocks of KERB_STRIPE, a dark one where the edge length is 0 (the tile edge of
+            # an edge-to-edge kerb); the faint inset line shows between the blocks.
+            phase = math.pi * (e / KERB_STRIPE - 0.5)
+            stripe = 0.5 + 0.5 * np.clip(3.0 * np.sin(phase), -1, 1)
             light += band * 0.75 * stripe
-            inset *= 1.0 - on_side * np.clip(width / 4.0, 0.0, 1.0)
+            inset *= 1.0 - on_side * np.clip(width / 4.0, 0.0, 1.0) * stripe
             terrain[on_side & (inner > 0) & (f["sd"] < 0)] = KERB
 
     light += inset
