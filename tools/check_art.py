@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Checks the race art in a data folder the way the game loads it: the tile and object lists
+with their ids, every image with its size and layout, the terrain patterns and the mini-map
+images, and the ship sprites. Exits 1 with a list of faults.
+
+Usage: /usr/bin/python3 tools/check_art.py [data folder]  (default: data/Data of the repository)
+"""
+
+import json
+import os
+import sys
+
+import numpy as np
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CELL, MINI = 256, 16
+SHIP_SIZE = (32, 24)  # 32: the widest picture the ship tables show
+LEGAL = {(0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 255, 0)}
+ROAD, PIT = ((128, 128, 128), (255, 0, 0)), ((0, 255, 0),)
+
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+
+
+def qualifying(folder):
+    """Names that take an id: the sorted .png names without "Pat" or "Mini" (case-sensitive)."""
+    names = sorted(os.listdir(folder), key=lambda n: n.encode())
+    return [n for n in names if n[-4:] == ".png" and "Pat" not in n and "Mini" not in n]
+
+
+def open_image(path, size=None, modes=("RGBA",)):
+    if not os.path.isfile(path):
+        fault("missing: " + path)
+        return None
+    img = Image.open(path)
+    if img.format != "PNG" or getattr(img, "n_frames", 1) != 1:
+        fault("not a single-frame PNG: " + path)
+    if img.mode not in modes:
+        fault("%s: mode %s, want %s" % (path, img.mode, "/".join(modes)))
+    if size and img.size != tuple(size):
+        fault("%s: size %s, want %s" % (path, img.size, tuple(size)))
+    return img
+
+
+def border(pat, cx, cy, side):
+    """The pattern's pixels along one side of a footprint cell, in the side's own order."""
+    x0, y0 = cx * CELL, cy * CELL
+    if side == "N":
+        return pat[y0, x0:x0 + CELL]
+    if side == "S":
+        return pat[y0 + CELL - 1, x0:x0 + CELL]
+    if side == "W":
+        return pat[y0:y0 + CELL, x0]
+    return pat[y0:y0 + CELL, x0 + CELL - 1]
+
+
+def check_seams(t, pat, alpha, desc, profiles):
+    """Every cell side on the tile's outline shows the one road (or pit lane) cross-section
+    where the description opens it and nothing elsewhere, in the pattern and in the drawing
+    (which must equal that of the plain straight or pit-lane tile there, and be dark at a closed
+    side), so tiles join at any rotation without a visible seam."""
+    opened = {(o["side"], tuple(o["cell"])): o["kind"] for o in t["openings"]}
+    n = t["cells"][0]
+    for c in range(n):
+        for side, cell in (("N", (c, 0)), ("S", (c, n - 1)), ("W", (0, c)), ("E", (n - 1, c))):
+            kind = opened.get((side, cell))
+            px = [tuple(p) for p in border(pat, cell[0], cell[1], side)]
+            want = ["off"] * CELL
+            if kind:
+                half = desc["road" if kind == "road" else "pit_lane"]["half_width"]
+                want[CELL // 2 - half:CELL // 2 + half] = [kind] * (2 * half)
+            got = ["road" if p in ROAD else "pit" if p in PIT else "off" for p in px]
+            if got != want:
+                fault("%s: side %s of cell %s does not match its opening (%s)" %
+                      (t["file"], side, cell, kind or "none"))
+            drawn = border(alpha, cell[0], cell[1], side).astype(int)
+            ref = profiles.get(kind) if kind else np.zeros(CELL, dtype=int)
+            if ref is not None and np.abs(drawn - ref).max() > 8:
+                fault("%s: the drawing at side %s of cell %s shows a seam" % (t["file"], side,
+                                                                               cell))
+
+
+def check_drawn_edges(t, alpha, pat):
+    """The drawn road edge lies on the pattern's road outline."""
+    road = np.any(pat != 0, axis=2)
+    edge = road & ~(np.roll(road, 1, 0) & np.roll(road, -1, 0) & np.roll(road, 1, 1) &
+                    np.roll(road, -1, 1))
+    edge[0, :] = edge[-1, :] = edge[:, 0] = edge[:, -1] = False  # the tile border is no outline
+    if edge.any() and np.mean(alpha[edge] >= 128) < 0.97:
+        fault("%s: the drawn edge does not follow the pattern's road outline" % t["file"])
+    if np.mean(alpha[road] >= 12) < 0.999:
+        fault("%s: parts of the pattern's road are not drawn" % t["file"])
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "Data")
+    with open(os.path.join(HERE, "tiles.json")) as fh:
+        desc = json.load(fh)
+    tiles = desc["tiles"]
+
+    track = os.path.join(data, "Media", "Tiles", "Track")
+    names = qualifying(track)
+    if names != [t["file"] for t in tiles] or [t["id"] for t in tiles] != list(range(len(tiles))):
+        fault("track tile ids differ from tiles.json: %s" % names)
+    if len(names) < 21:
+        fault("only %d track tiles, the built-in tracks need 21" % len(names))
+    for tid, name in ((9, "Track_10.png"), (10, "Track_11.png"), (11, "Track_12.png")):
+        if tid >= len(names) or names[tid] != name or tiles[tid].get("grid") is None:
+            fault("tile id %d must be the grid tile %s" % (tid, name))
+    if len(names) > 17 and (names[17] != desc["pit_tile"] or not tiles[17]["pit_lane"]):
+        fault("tile id 17 must be the pit-lane tile")
+
+    profiles = {}  # the drawn cross-sections of the plain straight and of the pit lane
+    for kind, tid in (("road", 0), ("pit", 17)):
+        path = os.path.join(track, tiles[tid]["file"]) if tid < len(tiles) else ""
+        if os.path.isfile(path):
+            profiles[kind] = np.asarray(Image.open(path).convert("RGBA"))[:, 0, 3].astype(int)
+    for t in tiles:
+        n = t["cells"][0]
+        if t["cells"] != [n, n] or t["size"] != [n * CELL, n * CELL]:
+            fault("%s: footprint and size disagree in tiles.json" % t["file"])
+        img = open_image(os.path.join(track, t["file"]), t["size"])
+        patimg = open_image(os.path.join(track, "Pat" + t["file"]), t["size"], ("RGB",))
+        open_image(os.path.join(track, "Mini" + t["file"]), [n * MINI, n * MINI])
+        if img is None or patimg is None or img.size != patimg.size:
+            continue
+        pat = np.asarray(patimg.convert("RGB"))
+        colours = {tuple(c) for c in np.unique(pat.reshape(-1, 3), axis=0)}
+        if not colours <= LEGAL:
+            fault("%s: illegal pattern colours %s" % (t["file"], sorted(colours - LEGAL)))
+            continue
+        if t["pit_lane"] != ((0, 255, 0) in colours):
+            fault("%s: pit lane in the pattern and in tiles.json disagree" % t["file"])
+        alpha = np.asarray(img.convert("RGBA"))[:, :, 3]
+        check_seams(t, pat, alpha, desc, profiles)
+        check_drawn_edges(t, alpha, pat)
+
+    objects = os.path.join(data, "Media", "Tiles", "Objects")
+    onames = qualifying(objects)
+    if len(onames) < 3 or "Boost" not in onames[0] or "Weapon" not in onames[1]:
+        fault("objects: id 0 must be the boost pad, id 1 the weapon pad, 3 or more: %s" % onames)
+    for name in onames:
+        open_image(os.path.join(objects, name))
+
+    seen = set()
+    for n in range(1, 13):
+        img = open_image(os.path.join(data, "Media", "Cars", "Car_%d.png" % n), SHIP_SIZE)
+        if img is not None:
+            seen.add(img.tobytes())
+    if len(seen) != 12:
+        fault("the twelve ships are not twelve distinct images")
+
+    for f in faults:
+        print("FAULT:", f)
+    print("%d faults in %d tiles, %d objects, 12 ships" % (len(faults), len(names), len(onames)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
