@@ -6,6 +6,8 @@
 #include "app/settings_ini.h"
 #include "gui/qel_start.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -19,6 +21,9 @@ void StartFacilities() {
   qel_StartDraw();
   qel_StartGUI();
   qel_StartXmlLoader();
+  StartImageFonts();
+  StartJoystick();
+  StartTexturedLines();
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {
