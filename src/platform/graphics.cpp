@@ -27,13 +27,30 @@ struct TImageData {
   int flags = 0;
   std::vector<TPixmap> frames;
 
-  // All frames share one texture: a grid of cells, each frame framed by a copy of its own edge
-  // pixels so that filtering never reaches into a neighbour.
-  unsigned texture = 0;
-  int texture_width = 0;
-  int texture_height = 0;
+  // The frames lie in one block of a texture page: a grid of cells, each frame framed by a copy
+  // of its own edge pixels so that filtering never reaches into a neighbour.
+  struct TexturePage* page = nullptr;
+  int block_x = 0, block_y = 0;  // where the block lies in the page
+  int block_w = 0, block_h = 0;  // the room it was given
   int columns = 1;
+  bool uploaded = false;
   bool dirty = true;
+};
+
+// A GL texture holding the blocks of many small images (shared), or of one large image. Every
+// shared page keeps a white block at its top-left corner for shapes, so shapes and images batch.
+struct TexturePage {
+  unsigned texture = 0;
+  int width = 0;
+  int height = 0;
+  bool filtered = false;
+  bool shared = false;
+  int live = 0;
+  int shelf_x = 0, shelf_y = 0, shelf_height = 0;
+  struct Rect {
+    int x, y, w, h;
+  };
+  std::vector<Rect> free_rects;
 };
 
 namespace {
@@ -98,7 +115,6 @@ unsigned g_batch_texture = 0;
 int g_batch_blend = -1;
 unsigned g_bound_texture = 0;
 int g_gl_blend = -1;
-unsigned g_white_texture = 0;
 int g_calls_this_frame = 0;
 int g_calls_last_frame = 0;
 bool g_lines_batch = false;
@@ -170,7 +186,7 @@ void Flush() {
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &v->u);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g_vertices.size()));
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(g_vertices.size()));
     ++g_calls_this_frame;
   }
   g_vertices.clear();
@@ -187,8 +203,7 @@ void UseBatch(unsigned texture, int blend) {
 
 // A quad with corners p[0..3] (in order around it), texture coordinates and colours.
 void PushQuad(const float* px, const float* py, const float* u, const float* v, const Colour* c) {
-  static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : kOrder)
+  for (int i = 0; i < 4; ++i)
     g_vertices.push_back({px[i], py[i], u[i], v[i], c[i].r, c[i].g, c[i].b, c[i].a});
 }
 
@@ -254,16 +269,124 @@ void UploadTexture(unsigned& texture, int width, int height, const uint8_t* rgba
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+constexpr int kPageSize = 2048;
+constexpr int kSharedLimit = 512;  // larger blocks get a page of their own
+constexpr int kWhiteBlock = 4;
+
+// The shared pages; never freed, so that images destroyed late find them.
+std::vector<TexturePage*>& SharedPages() {
+  static auto* pages = new std::vector<TexturePage*>;
+  return *pages;
+}
+
+bool Allocate(TexturePage& page, int w, int h, int& x, int& y, int& got_w, int& got_h) {
+  for (size_t i = 0; i < page.free_rects.size(); ++i) {
+    TexturePage::Rect r = page.free_rects[i];
+    if (r.w >= w && r.h >= h) {
+      page.free_rects.erase(page.free_rects.begin() + static_cast<ptrdiff_t>(i));
+      x = r.x;
+      y = r.y;
+      got_w = r.w;
+      got_h = r.h;
+      return true;
+    }
+  }
+  if (page.shelf_x + w > page.width) {
+    page.shelf_y += page.shelf_height;
+    page.shelf_x = 0;
+    page.shelf_height = 0;
+  }
+  if (page.shelf_y + h > page.height || w > page.width) return false;
+  x = page.shelf_x;
+  y = page.shelf_y;
+  got_w = w;
+  got_h = h;
+  page.shelf_x += w;
+  page.shelf_height = std::max(page.shelf_height, h);
+  return true;
+}
+
+void ResetPage(TexturePage& page) {
+  page.free_rects.clear();
+  page.shelf_x = page.shelf_y = page.shelf_height = 0;
+  int x, y, w, h;
+  Allocate(page, kWhiteBlock, kWhiteBlock, x, y, w, h);
+}
+
+TexturePage* NewSharedPage(bool filtered) {
+  auto* page = new TexturePage;
+  page->width = page->height = kPageSize;
+  page->filtered = filtered;
+  page->shared = true;
+  std::vector<uint8_t> pixels(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+  for (int y = 0; y < kWhiteBlock; ++y)
+    std::memset(&pixels[static_cast<size_t>(y) * kPageSize * 4], 255, kWhiteBlock * 4);
+  UploadTexture(page->texture, kPageSize, kPageSize, pixels.data(), filtered, false);
+  ResetPage(*page);
+  SharedPages().push_back(page);
+  return page;
+}
+
+// Finds room for an image's block: in a shared page of its filtering, or in a page of its own.
+bool PlaceImage(TImageData& image, int w, int h) {
+  bool filtered = (image.flags & kFilteredImage) != 0;
+  bool mipmapped = (image.flags & kMipmappedImage) != 0;
+  if (!mipmapped && w <= kSharedLimit && h <= kSharedLimit) {
+    for (TexturePage* page : SharedPages()) {
+      if (page->filtered != filtered) continue;
+      if (Allocate(*page, w, h, image.block_x, image.block_y, image.block_w, image.block_h)) {
+        image.page = page;
+        ++page->live;
+        return true;
+      }
+    }
+    TexturePage* page = NewSharedPage(filtered);
+    if (!Allocate(*page, w, h, image.block_x, image.block_y, image.block_w, image.block_h))
+      return false;
+    image.page = page;
+    ++page->live;
+    return true;
+  }
+  auto* page = new TexturePage;
+  page->width = w;
+  page->height = h;
+  page->filtered = filtered;
+  UploadTexture(page->texture, w, h, nullptr, filtered, mipmapped);
+  image.page = page;
+  image.block_x = image.block_y = 0;
+  image.block_w = w;
+  image.block_h = h;
+  page->live = 1;
+  return true;
+}
+
+void ReleaseBlock(TImageData& image) {
+  TexturePage* page = image.page;
+  if (!page) return;
+  image.page = nullptr;
+  if (page->texture == g_batch_texture) Flush();
+  if (!page->shared) {
+    if (page->texture == g_bound_texture) g_bound_texture = 0;
+    glDeleteTextures(1, &page->texture);
+    delete page;
+    return;
+  }
+  if (--page->live == 0) {
+    ResetPage(*page);
+  } else {
+    page->free_rects.push_back({image.block_x, image.block_y, image.block_w, image.block_h});
+  }
+}
+
 bool ReadyImage(TImageData& image) {
-  if (image.texture && !image.dirty) return true;
+  if (image.page && !image.dirty) return true;
   int n = static_cast<int>(image.frames.size());
   int cw = image.width + 2, ch = image.height + 2;
   image.columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n)))));
   int rows = (n + image.columns - 1) / image.columns;
-  image.texture_width = image.columns * cw;
-  image.texture_height = rows * ch;
-  std::vector<uint8_t> atlas(static_cast<size_t>(image.texture_width) * image.texture_height * 4,
-                             0);
+  int w = image.columns * cw, h = rows * ch;
+  if (!image.page && !PlaceImage(image, w, h)) return false;
+  std::vector<uint8_t> block(static_cast<size_t>(w) * h * 4, 0);
   for (int f = 0; f < n; ++f) {
     const TPixmapData& p = *image.frames[f];
     int ox = (f % image.columns) * cw, oy = (f / image.columns) * ch;
@@ -271,14 +394,17 @@ bool ReadyImage(TImageData& image) {
       int sy = std::clamp(y, 0, image.height - 1);
       for (int x = -1; x <= image.width; ++x) {
         int sx = std::clamp(x, 0, image.width - 1);
-        std::memcpy(
-            &atlas[(static_cast<size_t>(oy + y + 1) * image.texture_width + ox + x + 1) * 4],
-            &p.rgba[(static_cast<size_t>(sy) * p.width + sx) * 4], 4);
+        std::memcpy(&block[(static_cast<size_t>(oy + y + 1) * w + ox + x + 1) * 4],
+                    &p.rgba[(static_cast<size_t>(sy) * p.width + sx) * 4], 4);
       }
     }
   }
-  UploadTexture(image.texture, image.texture_width, image.texture_height, atlas.data(),
-                (image.flags & kFilteredImage) != 0, (image.flags & kMipmappedImage) != 0);
+  // Quads already queued may show the block's old pixels; they go out first.
+  if (image.uploaded && image.page->texture == g_batch_texture) Flush();
+  BindTexture(image.page->texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, image.block_x, image.block_y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                  block.data());
+  image.uploaded = true;
   image.dirty = false;
   return true;
 }
@@ -286,12 +412,24 @@ bool ReadyImage(TImageData& image) {
 void FrameUV(const TImageData& image, int frame, float sx, float sy, float sw, float sh, float& u0,
              float& v0, float& u1, float& v1) {
   int cw = image.width + 2, ch = image.height + 2;
-  float ox = static_cast<float>((frame % image.columns) * cw + 1);
-  float oy = static_cast<float>((frame / image.columns) * ch + 1);
-  u0 = (ox + sx) / image.texture_width;
-  v0 = (oy + sy) / image.texture_height;
-  u1 = (ox + sx + sw) / image.texture_width;
-  v1 = (oy + sy + sh) / image.texture_height;
+  float ox = static_cast<float>(image.block_x + (frame % image.columns) * cw + 1);
+  float oy = static_cast<float>(image.block_y + (frame / image.columns) * ch + 1);
+  float pw = static_cast<float>(image.page->width), ph = static_cast<float>(image.page->height);
+  u0 = (ox + sx) / pw;
+  v0 = (oy + sy) / ph;
+  u1 = (ox + sx + sw) / pw;
+  v1 = (oy + sy + sh) / ph;
+}
+
+// Shapes draw from the white block of a shared page: the current batch's when it is one.
+void UseShapeBatch(float& u, float& v) {
+  TexturePage* page = nullptr;
+  for (TexturePage* p : SharedPages())
+    if (p->texture == g_batch_texture) page = p;
+  if (!page) page = SharedPages().empty() ? NewSharedPage(true) : SharedPages().front();
+  UseBatch(page->texture, g_state.blend);
+  u = (kWhiteBlock / 2.0f) / page->width;
+  v = (kWhiteBlock / 2.0f) / page->height;
 }
 
 void ReadyFont(TImageFontData& font) {
@@ -407,8 +545,6 @@ void InitialiseGLState() {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   g_gl_blend = -1;
   g_bound_texture = 0;
-  const uint8_t white[4] = {255, 255, 255, 255};
-  UploadTexture(g_white_texture, 1, 1, white, false, false);
 }
 
 bool CreateContext(int width, int height) {
@@ -494,7 +630,7 @@ void Pace(int hertz) {
 // ---- internal services ----
 
 TImageData::~TImageData() {
-  ReleaseTexture(texture);
+  if (g_gl_alive) ReleaseBlock(*this);
 }
 
 void ReleaseTexture(unsigned texture) {
@@ -880,8 +1016,8 @@ void DrawSubImageRect(const TImage& image, float x, float y, float width, float 
   }
   if (!Drawing() || sw == 0 || sh == 0) return;
   TImageData& img = *image;
-  ReadyImage(img);
-  UseBatch(img.texture, g_state.blend);
+  if (!ReadyImage(img)) return;
+  UseBatch(img.page->texture, g_state.blend);
   float hx = img.handle_x * width / std::fabs(sw), hy = img.handle_y * height / std::fabs(sh);
   float u0, v0, u1, v1;
   FrameUV(img, frame, sx, sy, sw, sh, u0, v0, u1, v1);
@@ -904,8 +1040,8 @@ void DrawImage(const TImage& image, float x, float y, int frame) {
   }
   if (!Drawing()) return;
   TImageData& img = *image;
-  ReadyImage(img);
-  UseBatch(img.texture, g_state.blend);
+  if (!ReadyImage(img)) return;
+  UseBatch(img.page->texture, g_state.blend);
   float u0, v0, u1, v1;
   FrameUV(img, frame, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height), u0, v0,
           u1, v1);
@@ -929,8 +1065,8 @@ void DrawImageRect(const TImage& image, float x, float y, float width, float hei
   }
   if (!Drawing()) return;
   TImageData& img = *image;
-  ReadyImage(img);
-  UseBatch(img.texture, g_state.blend);
+  if (!ReadyImage(img)) return;
+  UseBatch(img.page->texture, g_state.blend);
   float hx = img.handle_x * width / img.width, hy = img.handle_y * height / img.height;
   float u0, v0, u1, v1;
   FrameUV(img, frame, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height), u0, v0,
@@ -952,7 +1088,8 @@ void DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
     return;
   }
   if (!Drawing()) return;
-  UseBatch(g_white_texture, g_state.blend);
+  float su, sv;
+  UseShapeBatch(su, sv);
   // The line runs between pixel centres as a band one pixel wide, half a pixel past each centre
   // so that both end pixels are covered.
   float ax, ay, bx, by;
@@ -977,10 +1114,11 @@ void DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
   float nx = -uy * 0.5f, ny = ux * 0.5f;
   float px[4] = {sx + nx, ex + nx, ex - nx, sx - nx};
   float py[4] = {sy + ny, ey + ny, ey - ny, sy - ny};
-  float u[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  float u[4] = {su, su, su, su};
+  float v[4] = {sv, sv, sv, sv};
   Colour c = StateColour();
   Colour cs[4] = {c, c, c, c};
-  PushQuad(px, py, u, u, cs);
+  PushQuad(px, py, u, v, cs);
 }
 
 void DrawRect(float x, float y, float width, float height) {
@@ -995,8 +1133,9 @@ void DrawRect(float x, float y, float width, float height) {
     return;
   }
   if (!Drawing()) return;
-  UseBatch(g_white_texture, g_state.blend);
-  PushLocalQuad(x, y, 0, 0, width, height, 0.5f, 0.5f, 0.5f, 0.5f);
+  float su, sv;
+  UseShapeBatch(su, sv);
+  PushLocalQuad(x, y, 0, 0, width, height, su, sv, su, sv);
 }
 
 void DrawOval(float x, float y, float width, float height) {
@@ -1011,7 +1150,8 @@ void DrawOval(float x, float y, float width, float height) {
     return;
   }
   if (!Drawing()) return;
-  UseBatch(g_white_texture, g_state.blend);
+  float su, sv;
+  UseShapeBatch(su, sv);
   float rx = width / 2, ry = height / 2;
   float screen_r = std::max(std::fabs(rx * g_state.scale_x), std::fabs(ry * g_state.scale_y));
   int segments = std::clamp(static_cast<int>(screen_r * 1.5f), 12, 180);
@@ -1024,9 +1164,11 @@ void DrawOval(float x, float y, float width, float height) {
     float px, py;
     Place(x, y, rx + rx * std::cos(a), ry + ry * std::sin(a), px, py);
     if (i > 0) {
-      g_vertices.push_back({cx, cy, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
-      g_vertices.push_back({prev_x, prev_y, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
-      g_vertices.push_back({px, py, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
+      // A quad whose last two corners meet: one triangle of the fan.
+      float qx[4] = {cx, prev_x, px, px}, qy[4] = {cy, prev_y, py, py};
+      float u[4] = {su, su, su, su}, v[4] = {sv, sv, sv, sv};
+      Colour cs[4] = {c, c, c, c};
+      PushQuad(qx, qy, u, v, cs);
     }
     prev_x = px;
     prev_y = py;
@@ -1043,14 +1185,16 @@ void Plot(float x, float y) {
     return;
   }
   if (!Drawing()) return;
-  UseBatch(g_white_texture, g_state.blend);
+  float su, sv;
+  UseShapeBatch(su, sv);
   float ox = g_state.origin_x + x, oy = g_state.origin_y + y;
   float px[4] = {ox, ox + 1, ox + 1, ox};
   float py[4] = {oy, oy, oy + 1, oy + 1};
-  float u[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  float u[4] = {su, su, su, su};
+  float v[4] = {sv, sv, sv, sv};
   Colour c = StateColour();
   Colour cs[4] = {c, c, c, c};
-  PushQuad(px, py, u, u, cs);
+  PushQuad(px, py, u, v, cs);
 }
 
 // ---- text ----
@@ -1128,8 +1272,8 @@ void DrawTexturedLine(const TImage& image, int frame, float x1, float y1, uint32
   }
   if (!Drawing()) return;
   TImageData& img = *image;
-  ReadyImage(img);
-  UseBatch(img.texture, g_state.blend);
+  if (!ReadyImage(img)) return;
+  UseBatch(img.page->texture, g_state.blend);
   float u0, v0, u1, v1;
   FrameUV(img, frame, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height), u0, v0,
           u1, v1);

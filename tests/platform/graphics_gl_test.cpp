@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/embedded_files.h"
 #include "platform/files.h"
@@ -250,14 +251,62 @@ TEST_F(DrawTest, TexturedLineGlowsAlongTheSegmentAndOverItsCaps) {
 }
 
 TEST_F(DrawTest, QuadsOfOneTextureAndBlendGoInOneCall) {
+  // Small images and shapes share a texture; a large image has one of its own.
   TImage a = MakeImage(2, 2, [](int, int) { return 0xFFFFFFFFu; });
   TImage b = MakeImage(2, 2, [](int, int) { return 0xFFFF0000u; });
-  for (int i = 0; i < 100; ++i) DrawImage(a, static_cast<float>(i), 0);
+  TImage large = MakeImage(600, 4, [](int, int) { return 0xFF00FF00u; });
+  for (int i = 0; i < 100; ++i) {
+    DrawImage(i % 2 ? a : b, static_cast<float>(i), 0);
+    DrawRect(static_cast<float>(i), 10, 1, 1);
+  }
   Flip(0);
   EXPECT_EQ(DrawCallsLastFrame(), 1);
-  for (int i = 0; i < 10; ++i) DrawImage(i % 2 ? a : b, static_cast<float>(i), 0);
+  for (int i = 0; i < 10; ++i) {
+    SetBlend(i % 2 ? kAlphaBlend : kLightBlend);
+    DrawImage(a, static_cast<float>(i), 0);
+  }
   Flip(0);
   EXPECT_EQ(DrawCallsLastFrame(), 10);
+  for (int i = 0; i < 10; ++i) DrawImage(i % 2 ? a : large, static_cast<float>(i), 0);
+  Flip(0);
+  EXPECT_EQ(DrawCallsLastFrame(), 10);
+}
+
+TEST_F(DrawTest, ImagesKeepTheirPixelsWhileOthersComeAndGo) {
+  // Enough 120 x 120 images to fill more than one shared texture; then every other one is freed
+  // and its place taken by a new one.
+  auto colour = [](int i, int generation) {
+    return 0xFF000000u | (static_cast<uint32_t>(i & 255) << 16) | (generation ? 0xC800u : 0x3200u) |
+           static_cast<uint32_t>((i >> 8) * 100);
+  };
+  std::vector<TImage> images;
+  for (int i = 0; i < 300; ++i)
+    images.push_back(MakeImage(120, 120, [&](int, int) { return colour(i, 0); }));
+  auto draw_and_check = [&](const std::vector<int>& generation) {
+    Cls();
+    for (int i = 0; i < 300; ++i)
+      DrawImageRect(images[i], static_cast<float>((i % 60) * 5), static_cast<float>((i / 60) * 5),
+                    4, 4);
+    TPixmap shot = GrabPixmap(0, 0, 300, 25);
+    for (int i = 0; i < 300; ++i)
+      ASSERT_EQ(ReadPixel(shot, (i % 60) * 5 + 2, (i / 60) * 5 + 2), colour(i, generation[i]))
+          << "image " << i;
+  };
+  std::vector<int> generation(300, 0);
+  for (int i = 0; i < 300; ++i) DrawImage(images[i], -200, -200);  // placed in order
+  draw_and_check(generation);
+  for (int i = 0; i < 300; i += 2) images[i] = nullptr;
+  for (int i = 0; i < 300; i += 2) {
+    images[i] = MakeImage(120, 120, [&](int, int) { return colour(i, 1); });
+    generation[i] = 1;
+  }
+  draw_and_check(generation);
+  // A drawn image that is changed shows its new pixels from the next draw on.
+  WritePixel(LockImage(images[1]), 0, 0, 0xFFFFFFFFu);
+  UnlockImage(images[1]);
+  DrawImage(images[1], 0, 100);
+  EXPECT_EQ(Pixel(0, 100), (Rgb{255, 255, 255}));
+  EXPECT_EQ(Pixel(1, 100), (Rgb{1, 0x32, 0}));
 }
 
 TEST_F(DrawTest, ChangingTheDisplayKeepsImagesAndFonts) {
