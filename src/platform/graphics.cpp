@@ -625,6 +625,27 @@ void Pace(int hertz) {
   g_due = due;
 }
 
+// True when the GL drawable is as large as SDL says the window is: a pixel cleared at its far
+// corner reads back. Lets the pending window changes reach the drawable first.
+bool ShowsWholeDrawable() {
+  SDL_GL_MakeCurrent(g_window, g_context);
+  for (int i = 0; i < 3; ++i) {
+    SDL_PumpEvents();
+    SDL_GL_SwapWindow(g_window);
+  }
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(g_window, &dw, &dh);
+  if (dw < 1 || dh < 1) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, dw, dh);
+  glClearColor(1 / 255.0f, 2 / 255.0f, 3 / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  uint8_t pixel[4] = {0xAB, 0xAB, 0xAB, 0xAB};
+  glReadPixels(dw - 1, dh - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glEnable(GL_SCISSOR_TEST);
+  return pixel[0] == 1 && pixel[1] == 2 && pixel[2] == 3;
+}
+
 }  // namespace
 
 // ---- internal services ----
@@ -698,18 +719,31 @@ bool Graphics(int width, int height, int depth, int hertz, int flags) {
   if (!CreateContext(width, height)) return false;
   SDL_SetWindowTitle(g_window, AppTitle().c_str());
   SDL_SetWindowFullscreen(g_window, 0);
+  SDL_SetWindowBordered(g_window, SDL_TRUE);
   SDL_SetWindowSize(g_window, width, height);
   SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_ShowWindow(g_window);
   if (depth != 0) {
     SDL_DisplayMode want{0, width, height, hertz, nullptr}, mode;
     if (SDL_GetClosestDisplayMode(0, &want, &mode)) SDL_SetWindowDisplayMode(g_window, &mode);
-    SDL_ShowWindow(g_window);
-    if (SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN) != 0) {
-      SDL_HideWindow(g_window);
-      return false;
+    bool full = SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN) == 0;
+    if (!full || !ShowsWholeDrawable()) {
+      // Without a window manager to carry out the switch (a bare X server) the window keeps its
+      // size while SDL reports the screen's: cover the screen with a borderless window instead.
+      SDL_SetWindowFullscreen(g_window, 0);
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        SDL_SetWindowBordered(g_window, SDL_FALSE);
+        SDL_SetWindowPosition(g_window, 0, 0);
+        SDL_SetWindowSize(g_window, desktop.w, desktop.h);
+      }
+      if (!ShowsWholeDrawable()) {
+        SDL_SetWindowBordered(g_window, SDL_TRUE);
+        SDL_SetWindowSize(g_window, width, height);
+        SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        ShowsWholeDrawable();
+      }
     }
-  } else {
-    SDL_ShowWindow(g_window);
   }
   SDL_GL_MakeCurrent(g_window, g_context);
   g_display.open = true;

@@ -336,4 +336,25 @@ TEST_F(DrawTest, ChangingTheDisplayKeepsImagesAndFonts) {
   EXPECT_GT(lit, 20);
 }
 
+TEST_F(DrawTest, FullScreenDrawsTheWholeDisplayOnALargerScreen) {
+  std::vector<TGraphicsMode> modes = GraphicsModes();
+  ASSERT_FALSE(modes.empty());
+  EXPECT_GE(modes[0].depth, 24);
+  EXPECT_EQ(GraphicsModes().size(), modes.size());
+  // The virtual screen keeps its own size, so the display is fitted into it.
+  ASSERT_TRUE(Graphics(400, 300, 32, 60));
+  EXPECT_EQ(GraphicsWidth(), 400);
+  ResetState();
+  Cls();
+  Fill(0, 0, 4, 4, {255, 0, 0});
+  Fill(396, 296, 4, 4, {0, 255, 0});
+  EXPECT_EQ(Pixel(1, 1), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Pixel(398, 298), (Rgb{0, 255, 0}));
+  EXPECT_EQ(Pixel(200, 150), (Rgb{0, 0, 0}));
+  ASSERT_TRUE(Graphics(320, 240));
+  ResetState();
+  Fill(0, 0, 4, 4, {0, 0, 255});
+  EXPECT_EQ(Pixel(1, 1), (Rgb{0, 0, 255}));
+}
+
 }  // namespace
