@@ -81,7 +81,6 @@ SDL_GLContext g_context = nullptr;
 // False before the context exists and once the process is ending.
 bool g_gl_alive = false;
 bool g_video_started = false;
-bool g_started = false;
 
 // Flip pacing.
 bool g_paced = false;
@@ -117,8 +116,6 @@ unsigned g_bound_texture = 0;
 int g_gl_blend = -1;
 int g_calls_this_frame = 0;
 int g_calls_last_frame = 0;
-bool g_lines_batch = false;
-
 std::vector<TDrawRecord> g_records;
 
 bool Drawing() {
@@ -487,7 +484,6 @@ void ApplyMask(TPixmapData& p) {
 }
 
 TPixmap ReadPicture(const std::string& path, int flags) {
-  StartDrawLayer();
   std::vector<uint8_t> bytes;
   if (!ReadAllBytes(path, bytes)) return nullptr;
   TPixmap pixmap = DecodePicture(bytes);
@@ -547,7 +543,7 @@ void InitialiseGLState() {
   g_bound_texture = 0;
 }
 
-bool CreateContext(int width, int height) {
+bool CreateContext(int width, int height, int flags) {
   if (g_context) return true;
   if (!StartVideo()) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -555,7 +551,8 @@ bool CreateContext(int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  if (g_default_flags & kGraphicsAlphaBuffer) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  // The one context serves every display, so the first display's flags choose its buffers.
+  if ((flags | g_default_flags) & kGraphicsAlphaBuffer) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   g_window = SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!g_window) return false;
@@ -682,10 +679,7 @@ void WindowToDisplay(int window_x, int window_y, int& x, int& y) {
 // ---- start-up ----
 
 void StartDrawLayer() {
-  if (g_started) return;
-  g_started = true;
-  g_state.viewport_w = 0;
-  g_state.viewport_h = 0;
+  // The decoders need no set-up, and the OpenGL context is made with the first display.
 }
 
 void StartTexturedLines() {
@@ -699,10 +693,8 @@ void SetGraphicsDriver(int default_flags) {
 }
 
 bool Graphics(int width, int height, int depth, int hertz, int flags) {
-  StartDrawLayer();
   EndGraphics();
   if (width < 1 || height < 1) return false;
-  (void)flags;
   g_display.headless = g_headless_requested;
   g_display.width = width;
   g_display.height = height;
@@ -716,7 +708,7 @@ bool Graphics(int width, int height, int depth, int hertz, int flags) {
     g_display.open = true;
     return true;
   }
-  if (!CreateContext(width, height)) return false;
+  if (!CreateContext(width, height, flags)) return false;
   SDL_SetWindowTitle(g_window, AppTitle().c_str());
   SDL_SetWindowFullscreen(g_window, 0);
   SDL_SetWindowBordered(g_window, SDL_TRUE);
@@ -1283,7 +1275,7 @@ int TextHeight(const std::string& /*text*/) {
 // ---- the textured-line batch ----
 
 void BeginTexturedLines() {
-  g_lines_batch = true;
+  // The lines join the running batch; a batch breaks only where texture or blend change.
 }
 
 void DrawTexturedLine(const TImage& image, int frame, float x1, float y1, uint32_t argb1, float x2,
@@ -1338,7 +1330,6 @@ void DrawTexturedLine(const TImage& image, int frame, float x1, float y1, uint32
 }
 
 void EndTexturedLines() {
-  g_lines_batch = false;
   if (Drawing()) Flush();
 }
 
