@@ -93,24 +93,29 @@ inline constexpr int kAlphaBlend = 3;
 inline constexpr int kLightBlend = 4;
 inline constexpr int kShadeBlend = 5;
 
+// The colour that tints everything drawn, each channel 0-255 (clamped); white at first.
 void SetColor(int red, int green, int blue);
 void GetColor(int& red, int& green, int& blue);
+// The colour Cls clears to; black at first.
 void SetClsColor(int red, int green, int blue);
 void GetClsColor(int& red, int& green, int& blue);
-// Alpha is clamped to [0, 1].
+// The opacity of everything drawn, clamped to [0, 1]; 1 at first.
 void SetAlpha(float alpha);
 float GetAlpha();
+// The blend mode (see above); solid at first.
 void SetBlend(int blend);
 int GetBlend();
-// Degrees, clockwise on the screen.
+// The rotation of images, text and shapes, in degrees clockwise on the screen; 0 at first.
 void SetRotation(float degrees);
 float GetRotation();
+// The scale of images, text and shapes; (1, 1) at first.
 void SetScale(float scale_x, float scale_y);
 void GetScale(float& scale_x, float& scale_y);
-// Added to the position of everything drawn.
+// Added to the position of everything drawn; (0, 0) at first.
 void SetOrigin(float x, float y);
 void GetOrigin(float& x, float& y);
-// The clip rectangle in display pixels (not moved by the origin); a display starts with all of it.
+// The clip rectangle in display pixels (not moved by the origin); each display starts with all of
+// itself.
 void SetViewport(int x, int y, int width, int height);
 void GetViewport(int& x, int& y, int& width, int& height);
 // The colour that images without alpha lose (made transparent) when loaded masked; black at first.
