@@ -736,6 +736,8 @@ bool Graphics(int width, int height, int depth, int hertz, int flags) {
         ShowsWholeDrawable();
       }
     }
+  } else {
+    ShowsWholeDrawable();  // lets the new size reach the drawable before the first frame
   }
   SDL_GL_MakeCurrent(g_window, g_context);
   g_display.open = true;
