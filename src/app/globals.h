@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/database.h"
+#include "platform/graphics.h"
 
 // The executable's file name followed by ".app": the bundle folder's name.
 extern std::string appName;
@@ -21,3 +22,19 @@ extern int gDebugMode;
 // The one database object: opened on gSaveLoc + "Database/VQ.db" during start-up and kept open
 // for the rest of the run.
 extern TSQLiter db;
+
+// Width and height in pixels of the game display (screenw 800-12000, screenh 600-12000).
+extern int screenW;
+extern int screenH;
+
+// The top-left corner of the centred 800 x 600 layout area: (screenW - 800) / 2 and
+// (screenH - 600) / 2.
+extern int gOffSetX;
+extern int gOffSetY;
+
+// The 800 x 600 title picture ("incbin::Inc/Splash1.jpg"), shown by the splash and every loading
+// frame.
+extern TImage img_Splash1;
+
+// The loading bar's glow ("incbin::Inc/Flare.png"), drawn stretched along the bottom edge.
+extern TImage img_LoadBar;

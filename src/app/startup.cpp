@@ -9,6 +9,8 @@
 #include "platform/audio.h"
 #include "platform/database.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -25,6 +27,9 @@ void StartFacilities() {
   StartDatabase();
   StartOggSoundLoader();
   StartSoftwareAudioDriver();
+  StartImageFonts();
+  StartJoystick();
+  StartTexturedLines();
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {

@@ -1,5 +1,7 @@
 #include "gui/qel_start.h"
 
+#include "platform/graphics.h"
+
 namespace {
 bool g_date = false, g_draw = false, g_gui = false, g_xml = false;
 }  // namespace
@@ -12,6 +14,7 @@ void qel_StartDate() {
 void qel_StartDraw() {
   if (g_draw) return;
   g_draw = true;
+  StartDrawLayer();
 }
 
 void qel_StartGUI() {

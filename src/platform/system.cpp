@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/display_internal.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -16,6 +17,8 @@ namespace {
 std::string g_title;
 std::string g_exe_override;
 std::function<void(const std::string&, bool)> g_notify_hook;
+std::function<void(int)> g_end_hook;
+bool g_pointer_hidden = false;
 
 bool IsDir(const std::string& path) {
   struct stat st;
@@ -112,4 +115,35 @@ void Notify(const std::string& text, bool critical) {
 
 void SetNotifyHook(std::function<void(const std::string&, bool)> hook) {
   g_notify_hook = std::move(hook);
+}
+
+void ApplyPointerVisibility() {
+  if (VideoStarted()) SDL_ShowCursor(g_pointer_hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void HideMouse() {
+  g_pointer_hidden = true;
+  ApplyPointerVisibility();
+}
+
+void ShowMouse() {
+  g_pointer_hidden = false;
+  ApplyPointerVisibility();
+}
+
+bool MouseHidden() {
+  return g_pointer_hidden;
+}
+
+void EndProgram(int status) {
+  if (g_end_hook) {
+    g_end_hook(status);
+    return;
+  }
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+void SetEndProgramHook(std::function<void(int)> hook) {
+  g_end_hook = std::move(hook);
 }

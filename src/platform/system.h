@@ -1,5 +1,5 @@
 // System services: the application title, the executable's path, the documents folder,
-// standard output and the critical notice.
+// standard output, the critical notice, the mouse pointer and ending the program.
 #pragma once
 
 #include <functional>
@@ -33,3 +33,19 @@ void Notify(const std::string& text, bool critical);
 
 // Replaces what Notify does (tests; nullptr restores the system notice).
 void SetNotifyHook(std::function<void(const std::string& text, bool critical)> hook);
+
+// Hides the system mouse pointer (over the game's window, or everywhere in full screen). A flag,
+// not a count: one ShowMouse undoes any number of HideMouse calls.
+void HideMouse();
+
+// Shows the system mouse pointer again.
+void ShowMouse();
+
+// True while the pointer is to be hidden.
+bool MouseHidden();
+
+// Ends the process at once with the status. With a hook set (tests), calls it instead and returns.
+void EndProgram(int status);
+
+// Replaces what EndProgram does (tests; nullptr restores ending the process).
+void SetEndProgramHook(std::function<void(int status)> hook);

@@ -1,0 +1,13 @@
+// Inside the platform: what the input layer and the system services need of the display. Not
+// for use outside src/platform.
+#pragma once
+
+// True once the video part of SDL is running.
+bool VideoStarted();
+
+// Turns a position in the window into display pixels (the display may be letterboxed in a larger
+// full screen).
+void WindowToDisplay(int window_x, int window_y, int& x, int& y);
+
+// Applies the pointer's shown or hidden flag to the system (system.cpp).
+void ApplyPointerVisibility();
