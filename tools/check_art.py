@@ -22,8 +22,8 @@ ROAD, PIT = ((128, 128, 128), (255, 0, 0)), ((0, 255, 0),)
 
 # The weapon and effect images. All are tinted or drawn white, and all but the damage meter and
 # the debris strip are drawn about their centre.
-PROJECTILES = {"Plasma.png": (24, 16), "Laser.png": (32, 8), "Mine.png": (22, 22),
-               "Missile.png": (28, 16), "Cannon.png": (18, 10), "Bomb.png": (26, 26)}
+PROJECTILES = {"Plasma.png": (28, 20), "Laser.png": (32, 8), "Mine.png": (22, 22),
+               "Missile.png": (28, 16), "Cannon.png": (22, 12), "Bomb.png": (26, 26)}
 ICONS = {"Plasma3.png": (32, 24), "Laser3.png": (32, 24), "Turbo.png": (32, 24),
          "WeaponShield.png": (32, 24)}
 EFFECTS = {"Flare.png": (24, 24), "Spark.png": (16, 6), "Shield.png": (60, 60)}

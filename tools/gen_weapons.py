@@ -39,12 +39,6 @@ RING = 60
 RING_RADIUS = 24.0
 
 
-def mirror(upper):
-    """A closed outline from its upper half (nose to tail, y <= 0)."""
-    lower = [(x, -y) for x, y in reversed(upper) if abs(y) > 1e-9]
-    return list(upper) + lower
-
-
 def taper(sp, x0, x1, head=1.0, tail=0.0):
     """Brightness along x from tail (x0) to head (x1), final pixels, clipped outside."""
     (a, _), (b, _) = sp.to_px([(x0, 0), (x1, 0)])
@@ -58,7 +52,7 @@ def taper(sp, x0, x1, head=1.0, tail=0.0):
 def plasma_orb(sp, cx, cy, r=3.6, tail=9.0, strength=1.0):
     """A ball of plasma with a comet tail toward -x."""
     d = sp.circle_sd(cx, cy, 0.0)
-    sp.add(strength * np.exp(-(d / (r * 0.55)) ** 2), WHITE)
+    sp.add(strength * np.exp(-(d / (r * 0.62)) ** 2), WHITE)
     sp.add(strength * 0.55 * neon.glow(np.maximum(d - r * 0.4, 0), r * 0.55, r * 2.0), WHITE)
     sp.tube(np.abs(sp.circle_sd(cx, cy, r)), WHITE, width=0.35, core=0.55 * strength,
             halo=0.6, radius=1.0, reach=3.0)
@@ -71,8 +65,8 @@ def plasma_orb(sp, cx, cy, r=3.6, tail=9.0, strength=1.0):
 
 def plasma():
     # A glowing ball trailing a short tail; its smoke puffs come from the game.
-    sp = neon.Sprite(24, 16)
-    plasma_orb(sp, 3.0, 0.0)
+    sp = neon.Sprite(28, 20)
+    plasma_orb(sp, 3.5, 0.0, r=4.4, tail=10.0)
     return sp.image()
 
 
@@ -113,8 +107,8 @@ def mine():
 def missile():
     # A slim rocket with tail fins and a hot exhaust.
     sp = neon.Sprite(28, 16)
-    body = mirror([(10.5, 0), (8, -1.3), (5.5, -1.8), (-6.5, -1.8), (-6.5, 0)])
-    fins = mirror([(-2.5, -1.8), (-7.5, -5.0), (-8.5, -5.0), (-7.0, -1.8)])
+    body = neon.mirror([(10.5, 0), (8, -1.3), (5.5, -1.8), (-6.5, -1.8), (-6.5, 0)])
+    fins = neon.mirror([(-2.5, -1.8), (-7.5, -5.0), (-8.5, -5.0), (-7.0, -1.8)])
     sd = np.minimum(sp.poly_sd(body), sp.poly_sd(fins))
     sp.shape(sd, WHITE, body=0.35, width=0.4, halo=0.7, radius=0.9, reach=2.8)
     sp.tube(sp.seg_d([((5.5, -1.8), (5.5, 1.8))]), WHITE, width=0.25, core=0.5, halo=0.3,
@@ -126,13 +120,15 @@ def missile():
 
 def cannon():
     # A shell with a tracer streak behind it.
-    sp = neon.Sprite(18, 10)
-    shell = mirror([(5.5, 0), (4.2, -1.4), (1.5, -1.8), (-1.5, -1.8), (-1.5, 0)])
-    sp.shape(sp.poly_sd(shell), WHITE, body=0.8, width=0.35, halo=0.6, radius=0.8, reach=2.2)
-    streak = sp.seg_d([((-2.0, 0), (-6.5, 0))])
-    fade = taper(sp, -6.5, -2.0, 0.9, 0.0)
-    sp.add(fade * neon.line(streak * sp.ss, 0.45 * sp.ss), WHITE)
-    sp.add(0.5 * fade * neon.glow(streak, 0.9, 2.6), WHITE)
+    sp = neon.Sprite(22, 12)
+    shell = neon.mirror([(7.0, 0), (5.4, -1.9), (2.0, -2.3), (-2.0, -2.3), (-2.0, 0)])
+    sp.shape(sp.poly_sd(shell), WHITE, body=0.8, width=0.4, halo=0.6, radius=0.9, reach=2.5)
+    sp.tube(sp.seg_d([((-0.8, -2.3), (-0.8, 2.3))]), WHITE, width=0.25, core=0.4, halo=0.2,
+            radius=0.5, reach=1.5)
+    streak = sp.seg_d([((-2.5, 0), (-8.0, 0))])
+    fade = taper(sp, -8.0, -2.5, 0.9, 0.0)
+    sp.add(fade * neon.line(streak * sp.ss, 0.55 * sp.ss), WHITE)
+    sp.add(0.5 * fade * neon.glow(streak, 1.0, 2.8), WHITE)
     return sp.image()
 
 
