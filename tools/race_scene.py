@@ -81,10 +81,17 @@ def ship_image(n):
     return load(os.path.join(CARS, "Car_%d.png" % n))
 
 
+_frames = {}
+
+
 def frames(img, w, h):
     """The cells of an image cut into frames of w x h, row by row."""
-    return [img.crop((x, y, x + w, y + h)) for y in range(0, img.height - h + 1, h)
-            for x in range(0, img.width - w + 1, w)]
+    key = (id(img), w, h)
+    if key not in _frames:
+        _frames[key] = (img, [img.crop((x, y, x + w, y + h))
+                              for y in range(0, img.height - h + 1, h)
+                              for x in range(0, img.width - w + 1, w)])
+    return _frames[key][1]
 
 
 def light_of(img):
@@ -391,6 +398,7 @@ class Ship:
         self.ghosts = []
 
     def update(self, topspeed=10.0):
+        """One update step: on along the path, a new ghost when fast, every ghost fading."""
         self.step += 1
         self.x, self.y, self.direction = self.path(self.step)
         if self.speed > topspeed * 0.5 and self.damage < 100:
