@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks the race art in a data folder the way the game loads it: the tile and object lists
 with their ids, every image with its size and layout, the terrain patterns and the mini-map
-images, and the ship sprites. Exits 1 with a list of faults.
+images, the ship sprites, the weapon, effect and head-up display images and the star. Exits 1
+with a list of faults.
 
 Usage: /usr/bin/python3 tools/check_art.py [data folder]  (default: data/Data of the repository)
 """
@@ -18,6 +19,22 @@ CELL, MINI = 256, 16
 SHIP_SIZE = (32, 24)  # 32: the widest picture the ship tables show
 LEGAL = {(0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 255, 0)}
 ROAD, PIT = ((128, 128, 128), (255, 0, 0)), ((0, 255, 0),)
+
+# The weapon and effect images. All are tinted or drawn white, and all but the damage meter and
+# the debris strip are drawn about their centre.
+PROJECTILES = {"Plasma.png": (28, 20), "Laser.png": (32, 8), "Mine.png": (22, 22),
+               "Missile.png": (28, 16), "Cannon.png": (22, 12), "Bomb.png": (26, 26)}
+ICONS = {"Plasma3.png": (32, 24), "Laser3.png": (32, 24), "Turbo.png": (32, 24),
+         "WeaponShield.png": (32, 24)}
+EFFECTS = {"Flare.png": (24, 24), "Spark.png": (16, 6), "Shield.png": (60, 60)}
+CONTAINER = ("Container.png", (60, 36))
+METER = ("DamageMeter.png", (64, 24))
+METER_BAR = (7, 13, 50, 6)  # where the game fills the bar inside the meter: x, y, width, height
+BITS = ("Bits.png", (16, 4), (4, 4), 4)  # frames of 4 x 4, cut row by row from the first cell
+STAR = ("Star.png", (32, 32))
+SPINNING = ("Mine.png", "Bomb.png", "Shield.png", "Flare.png")  # turned about their centre
+SLOT_Y, METER_Y = 50, 69  # the weapon slot's centre and the meter's top on the screen
+LIT = 64  # an alpha from which a pixel is plainly seen
 
 faults = []
 
@@ -96,6 +113,113 @@ def check_drawn_edges(t, alpha, pat):
         fault("%s: parts of the pattern's road are not drawn" % t["file"])
 
 
+def lit_box(alpha, threshold=LIT):
+    """The bounding box (x0, y0, x1, y1), exclusive ends, of the plainly lit pixels."""
+    ys, xs = np.nonzero(alpha >= threshold)
+    if not len(xs):
+        return None
+    return xs.min(), ys.min(), xs.max() + 1, ys.max() + 1
+
+
+def check_grey(path, img):
+    """A tinted image must be white or grey where it shows, or the tint comes out wrong. Gives
+    the alpha channel."""
+    a = np.asarray(img.convert("RGBA")).astype(int)
+    if np.any((a[:, :, 3] > 0) & ((a[:, :, 0] != a[:, :, 1]) | (a[:, :, 1] != a[:, :, 2]))):
+        fault("%s: coloured pixels in an image the game tints" % path)
+    return a[:, :, 3]
+
+
+def check_light(path, img, centred=True):
+    """A tinted light whose glow fades out before its border (or the game shows the cut edge)
+    and, when it turns, about its centre."""
+    alpha = check_grey(path, img)
+    if max(alpha[0].max(), alpha[-1].max(), alpha[:, 0].max(), alpha[:, -1].max()) > 4:
+        fault("%s: the glow is cut off at the image border" % path)
+    if not (alpha >= LIT).any():
+        fault("%s: nothing plainly lit" % path)
+    if centred and os.path.basename(path) in SPINNING and alpha.sum():
+        h, w = alpha.shape
+        cy = (alpha * (np.arange(h)[:, None] + 0.5)).sum() / alpha.sum()
+        cx = (alpha * (np.arange(w)[None, :] + 0.5)).sum() / alpha.sum()
+        if abs(cx - w / 2) > 0.5 or abs(cy - h / 2) > 0.5:
+            fault("%s: not centred, so it wobbles as it turns" % path)
+    return alpha
+
+
+def check_weapons(data):
+    """The images of the weapon set, the particles and the star."""
+    weapons = os.path.join(data, "Media", "Weapons")
+    for name, size in list(PROJECTILES.items()) + list(ICONS.items()) + list(EFFECTS.items()):
+        path = os.path.join(weapons, name)
+        img = open_image(path, size)
+        if img is not None:
+            check_light(path, img)
+
+    # The slot sits over the icon of the held weapon and ends above the damage meter.
+    path = os.path.join(weapons, CONTAINER[0])
+    slot = open_image(path, CONTAINER[1])
+    if slot is not None:
+        alpha = check_light(path, slot)
+        if SLOT_Y + slot.height / 2 > METER_Y:
+            fault("%s: reaches down over the damage meter" % path)
+        # The opening: how far the unlit middle reaches from the centre, across and down.
+        h, w = alpha.shape
+        lit_x = np.nonzero(alpha[h // 2, w // 2:] >= LIT)[0]
+        lit_y = np.nonzero(alpha[h // 2:, w // 2] >= LIT)[0]
+        ox = lit_x[0] if len(lit_x) else w
+        oy = lit_y[0] if len(lit_y) else h
+        for name in list(PROJECTILES) + list(ICONS):
+            icon = os.path.join(weapons, name)
+            if not os.path.isfile(icon):
+                continue
+            box = lit_box(np.asarray(Image.open(icon).convert("RGBA"))[:, :, 3])
+            iw, ih = Image.open(icon).size
+            if box and (max(iw / 2 - box[0], box[2] - iw / 2) > ox or
+                        max(ih / 2 - box[1], box[3] - ih / 2) > oy):
+                fault("%s: does not fit inside the weapon slot's opening" % icon)
+
+    path = os.path.join(weapons, METER[0])
+    meter = open_image(path, METER[1])
+    if meter is not None:
+        alpha = check_light(path, meter, centred=False)
+        x, y, bw, bh = METER_BAR
+        if meter.width < x + bw or meter.height < y + bh:
+            fault("%s: too small for the bar the game fills in it" % path)
+        elif alpha[y:y + bh, x:x + bw].max() >= LIT:
+            fault("%s: the bar's slot at %s is not left open" % (path, METER_BAR[:2]))
+
+    # The ring must enclose a ship, whose corners lie half its diagonal from its centre.
+    path = os.path.join(weapons, "Shield.png")
+    if os.path.isfile(path):
+        alpha = np.asarray(Image.open(path).convert("RGBA"))[:, :, 3].astype(int)
+        h, w = alpha.shape
+        r = np.hypot(np.arange(w)[None, :] + 0.5 - w / 2, np.arange(h)[:, None] + 0.5 - h / 2)
+        corner = np.hypot(*SHIP_SIZE) / 2
+        if alpha[r < corner].max() >= LIT:
+            fault("%s: the ring does not clear a %d x %d ship" % ((path,) + SHIP_SIZE))
+
+    name, size, (fw, fh), count = BITS
+    path = os.path.join(weapons, name)
+    strip = open_image(path, size)
+    if strip is not None:
+        alpha = check_grey(path, strip)
+        across = strip.width // fw
+        cells = [alpha[k // across * fh:(k // across + 1) * fh,
+                       k % across * fw:(k % across + 1) * fw] for k in range(count)]
+        if strip.width // fw * (strip.height // fh) < count:
+            fault("%s: fewer than %d frames of %d x %d" % (path, count, fw, fh))
+        elif any(not (c >= LIT).any() for c in cells):
+            fault("%s: an empty debris frame" % path)
+        elif len({c.tobytes() for c in cells}) != count:
+            fault("%s: the debris frames are not %d different shapes" % (path, count))
+
+    path = os.path.join(data, "Media", "Interface", STAR[0])
+    img = open_image(path, STAR[1])
+    if img is not None:
+        check_light(path, img)
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "Data")
     with open(os.path.join(HERE, "tiles.json")) as fh:
@@ -154,9 +278,12 @@ def main():
     if len(seen) != 12:
         fault("the twelve ships are not twelve distinct images")
 
+    check_weapons(data)
+
     for f in faults:
         print("FAULT:", f)
-    print("%d faults in %d tiles, %d objects, 12 ships" % (len(faults), len(names), len(onames)))
+    print("%d faults in %d tiles, %d objects, 12 ships, the weapon, effect and star images" %
+          (len(faults), len(names), len(onames)))
     return 1 if faults else 0
 
 

@@ -42,12 +42,6 @@ def halo_colour(hexcol):
     return 0.30 + 0.70 * c
 
 
-def mirror(upper):
-    """A closed outline from its upper half (nose to tail, y <= 0)."""
-    lower = [(x, -y) for x, y in reversed(upper) if abs(y) > 1e-9]
-    return list(upper) + lower
-
-
 def flip(segs):
     return segs + [((ax, -ay), (bx, -by)) for (ax, ay), (bx, by) in segs]
 
@@ -55,63 +49,64 @@ def flip(segs):
 # Each design: outline polygons, detail strokes, engine points, cockpit polygon.
 DESIGNS = {
     1: dict(  # Ranger: clean delta arrow
-        hulls=[mirror([(21, 0), (4, -5), (-13, -13), (-16, -12), (-10, -4), (-14, 0)])],
+        hulls=[neon.mirror([(21, 0), (4, -5), (-13, -13), (-16, -12), (-10, -4), (-14, 0)])],
         lines=flip([((4, -5), (-9, -3.5))]),
         engines=[(-13, -2.5), (-13, 2.5)],
-        cockpit=mirror([(10, 0), (5, -2.5), (0, 0)])),
+        cockpit=neon.mirror([(10, 0), (5, -2.5), (0, 0)])),
     2: dict(  # Sting: needle with swept tail fins and a sting
-        hulls=[mirror([(22, 0), (10, -2.5), (-12, -3.5), (-16, -2), (-20, -1)]),
-               mirror([(-3, -3.5), (-15, -12), (-18, -11.5), (-12, -3.5)]),
-               mirror([(-3, 3.5), (-15, 12), (-18, 11.5), (-12, 3.5)])],
+        hulls=[neon.mirror([(22, 0), (10, -2.5), (-12, -3.5), (-16, -2), (-20, -1)]),
+               neon.mirror([(-3, -3.5), (-15, -12), (-18, -11.5), (-12, -3.5)]),
+               neon.mirror([(-3, 3.5), (-15, 12), (-18, 11.5), (-12, 3.5)])],
         lines=[((18, 0), (-8, 0))],
         engines=[(-16, 0)],
-        cockpit=mirror([(12, 0), (7, -1.8), (2, 0)])),
+        cockpit=neon.mirror([(12, 0), (7, -1.8), (2, 0)])),
     3: dict(  # Gecko: flat body on four outrigger pods
-        hulls=[mirror([(15, 0), (10, -5), (-10, -5), (-14, 0)]),
-               mirror([(15, -9), (13, -12), (5, -12), (3, -9), (5, -6), (13, -6)]),
-               mirror([(-4, -9), (-6, -12), (-14, -12), (-16, -9), (-14, -6), (-6, -6)])],
+        hulls=[neon.mirror([(15, 0), (10, -5), (-10, -5), (-14, 0)]),
+               neon.mirror([(15, -9), (13, -12), (5, -12), (3, -9), (5, -6), (13, -6)]),
+               neon.mirror([(-4, -9), (-6, -12), (-14, -12), (-16, -9), (-14, -6), (-6, -6)])],
         lines=flip([((6, -5), (8, -6)), ((-8, -5), (-9, -6))]) + [((12, 0), (-9, 0))],
         engines=[(-15, -9), (-15, 9)],
-        cockpit=mirror([(9, 0), (5, -2.5), (1, 0)])),
+        cockpit=neon.mirror([(9, 0), (5, -2.5), (1, 0)])),
     4: dict(  # Neon: disc with a forward fin
         hulls=[[(11 * np.cos(a), 11 * np.sin(a)) for a in np.linspace(0, 2 * np.pi, 28)[:-1]],
-               mirror([(20, 0), (9, -3), (9, 0)])],
+               neon.mirror([(20, 0), (9, -3), (9, 0)])],
         lines=[((-7, -8), (-15, -12)), ((-7, 8), (-15, 12)), ((-11, 0), (-17, 0))],
         rings=[(0, 0, 6.0)],
         engines=[(-15, -11), (-15, 11)],
         cockpit=None),
     5: dict(  # Ty: twin-hull catamaran
-        hulls=[mirror([(20, -8), (16, -11), (-16, -11), (-18, -8), (-16, -5), (16, -5)]),
-               mirror([(20, 8), (16, 5), (-16, 5), (-18, 8), (-16, 11), (16, 11)]),
-               mirror([(6, 0), (2, -5), (-8, -5), (-10, 0)])],
+        hulls=[neon.mirror([(20, -8), (16, -11), (-16, -11), (-18, -8), (-16, -5), (16, -5)]),
+               neon.mirror([(20, 8), (16, 5), (-16, 5), (-18, 8), (-16, 11), (16, 11)]),
+               neon.mirror([(6, 0), (2, -5), (-8, -5), (-10, 0)])],
         lines=[((14, -5), (14, 5))],
         engines=[(-18, -8), (-18, 8)],
-        cockpit=mirror([(4, 0), (1, -2.5), (-3, 0)])),
+        cockpit=neon.mirror([(4, 0), (1, -2.5), (-3, 0)])),
     6: dict(  # Roza: forward-swept crescent wings
-        hulls=[mirror([(20, 0), (6, -3), (2, -6), (12, -13), (9, -14), (-8, -9), (-14, -5),
+        hulls=[neon.mirror([(20, 0), (6, -3), (2, -6), (12, -13), (9, -14), (-8, -9), (-14, -5),
                        (-17, -2), (-14, 0)])],
         lines=flip([((2, -6), (-6, -4))]),
         engines=[(-15, -2.5), (-15, 2.5)],
-        cockpit=mirror([(12, 0), (7, -2.2), (3, 0)])),
+        cockpit=neon.mirror([(12, 0), (7, -2.2), (3, 0)])),
     7: dict(  # Fedz: boxy racer with front and rear wings
-        hulls=[mirror([(16, -4), (16, -7), (10, -7), (8, -5), (-10, -5), (-12, -7), (-18, -7),
+        hulls=[neon.mirror([(16, -4), (16, -7), (10, -7), (8, -5), (-10, -5), (-12, -7), (-18, -7),
                        (-18, -4)]),
-               mirror([(21, -2), (21, -12), (18, -12), (17, -2)]),
-               mirror([(-13, -7), (-13, -12), (-19, -12), (-19, -7)])],
+               neon.mirror([(21, -2), (21, -12), (18, -12), (17, -2)]),
+               neon.mirror([(-13, -7), (-13, -12), (-19, -12), (-19, -7)])],
         lines=[((16, 0), (-16, 0))],
         engines=[(-18, -2.5), (-18, 2.5)],
-        cockpit=mirror([(8, 0), (4, -3), (-2, -3), (-4, 0)])),
+        cockpit=neon.mirror([(8, 0), (4, -3), (-2, -3), (-4, 0)])),
     8: dict(  # Vio: manta ray
-        hulls=[mirror([(19, 0), (16, -3), (6, -6), (-2, -13), (-6, -14), (-8, -10), (-12, -4),
+        hulls=[neon.mirror([(19, 0), (16, -3), (6, -6), (-2, -13), (-6, -14), (-8, -10), (-12, -4),
                        (-14, -1.5), (-21, -0.8)])],
         lines=flip([((6, -6), (-4, -5)), ((-2, -13), (-7, -5))]),
         engines=[(-12, -3), (-12, 3)],
-        cockpit=mirror([(12, 0), (8, -2.5), (4, 0)])),
+        cockpit=neon.mirror([(12, 0), (8, -2.5), (4, 0)])),
     9: dict(  # Krait: long snake with a forked head
-        hulls=[mirror([(22, -4), (16, -2), (16, -6), (10, -6), (-6, -4), (-20, -2), (-22, 0)])],
+        hulls=[neon.mirror([(22, -4), (16, -2), (16, -6), (10, -6), (-6, -4), (-20, -2),
+                            (-22, 0)])],
         lines=[((-2, -4.5), (-2, 4.5)), ((-8, -3.5), (-8, 3.5)), ((-14, -2.5), (-14, 2.5))],
         engines=[(-20, 0)],
-        cockpit=mirror([(11, 0), (7, -2.5), (3, 0)])),
+        cockpit=neon.mirror([(11, 0), (7, -2.5), (3, 0)])),
     10: dict(  # Octo: octagonal hull with four thrusters
         hulls=[[(8 * np.cos(a) + 3, 8 * np.sin(a)) for a in np.linspace(0, 2 * np.pi, 9)[:-1] +
                 np.pi / 8]] +
@@ -119,15 +114,15 @@ DESIGNS = {
                for y in (-10.0, -4.0, 4.0, 10.0)],
         lines=flip([((10, -4), (19, -2))]),
         engines=[(-18, -10), (-18, -4), (-18, 4), (-18, 10)],
-        cockpit=mirror([(9, 0), (5, -3), (1, 0)])),
+        cockpit=neon.mirror([(9, 0), (5, -3), (1, 0)])),
     11: dict(  # Hutt: heavy hammerhead
         hulls=[[(20, -13), (20, 13), (15, 13), (15, 6), (-14, 8), (-19, 4), (-19, -4),
                 (-14, -8), (15, -6), (15, -13)]],
         lines=[((15, -6), (15, 6)), ((8, -6.5), (8, 6.5)), ((-8, -7.5), (-8, 7.5))],
         engines=[(-19, -2.5), (-19, 2.5)],
-        cockpit=mirror([(13, 0), (10, -3), (4, -3), (2, 0)])),
+        cockpit=neon.mirror([(13, 0), (10, -3), (4, -3), (2, 0)])),
     12: dict(  # Geo: triangle set in a diamond
-        hulls=[mirror([(21, 0), (0, -12), (-18, 0)])],
+        hulls=[neon.mirror([(21, 0), (0, -12), (-18, 0)])],
         lines=[((15, 0), (-12, -8)), ((-12, -8), (-12, 8)), ((-12, 8), (15, 0))],
         engines=[(-18, 0)],
         cockpit=None),

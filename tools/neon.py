@@ -47,6 +47,12 @@ def curve_x(f, x0, x1, step=4.0):
     return [(x, f(x)) for x in np.linspace(x0, x1, n)]
 
 
+def mirror(upper):
+    """A closed outline from its upper half (nose to tail, y <= 0)."""
+    lower = [(x, -y) for x, y in reversed(upper) if abs(y) > 1e-9]
+    return list(upper) + lower
+
+
 def join(*parts):
     """Concatenates point lists, dropping repeated joint points."""
     out = []
