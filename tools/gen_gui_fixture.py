@@ -92,12 +92,12 @@ MAIN_PANELS = """<?xml version="1.0"?>
   <panel name="pan_menu" x="60" y="150" w="330" h="400" colour="A0B4E8" alpha="0.9">
     <label name="lbl_menu" x="15" y="12" w="300" h="24" text="Menu" textcolour="FFFFFF"/>
     <button name="btn_quickrace" x="15" y="50" w="300" h="36" text="Quick race"
-            textcolour="10183A" link="screen_options"/>
+            textcolour="10183A" colour="B4C8FF" link="screen_options"/>
     <button name="btn_tournament" x="15" y="96" w="300" h="36" text="Tournament"
-            textcolour="10183A"/>
+            textcolour="10183A" colour="B4C8FF"/>
     <button name="btn_editor" x="15" y="142" w="300" h="36" text="Track editor"
-            textcolour="10183A"/>
-    <button name="btn_options" x="15" y="188" w="300" h="36" text="Options" textcolour="10183A"
+            textcolour="10183A" colour="B4C8FF"/>
+    <button name="btn_options" x="15" y="188" w="300" h="36" text="Options" textcolour="10183A" colour="B4C8FF"
             link="SCREEN_OPTIONS"/>
     <label name="lbl_help" x="15" y="240" w="300" h="140" text="Help" background="true"
            colour="203060" alpha="0.6" textcolour="E0E8FF" font="small"/>
@@ -115,7 +115,7 @@ OPTIONS_PANEL = """<?xml version="1.0"?>
     <label name="lbl_inner" x="5" y="5" w="290" h="130" text="Inner" xalign="1" yalign="1"
            textcolour="FFFFFF" font="small"/>
   </panel>
-  <button name="btn_back" x="15" y="340" w="300" h="36" text="Back" textcolour="10183A"
+  <button name="btn_back" x="15" y="340" w="300" h="36" text="Back" textcolour="10183A" colour="B4C8FF"
           link="screen_start"/>
 </panel>
 """
