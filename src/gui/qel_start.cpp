@@ -1,6 +1,9 @@
 #include "gui/qel_start.h"
 
+#include "gui/core/context.h"
 #include "platform/graphics.h"
+#include "platform/locale.h"
+#include "platform/xml.h"
 
 namespace {
 bool g_date = false, g_draw = false, g_gui = false, g_xml = false;
@@ -22,10 +25,15 @@ void qel_StartGUI() {
   g_gui = true;
   qel_StartDate();
   qel_StartDraw();
+  StartLocale();
+  // The registries, the skins' slice arrays, the drawing-state stack, the event queue and the
+  // empty current event.
+  qel_Context();
 }
 
 void qel_StartXmlLoader() {
   if (g_xml) return;
   g_xml = true;
   qel_StartGUI();
+  StartXmlReader();
 }

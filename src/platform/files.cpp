@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -349,6 +350,15 @@ std::vector<std::string> ReadDir(const std::string& path) {
   }
   closedir(d);
   return names;
+}
+
+std::string RealPath(const std::string& path) {
+  if (path.empty() || IsIncbinPath(path)) return "";
+  char* real = realpath(ResolvePath(path).c_str(), nullptr);
+  if (!real) return "";
+  std::string result = real;
+  std::free(real);
+  return result;
 }
 
 std::string CurrentDir() {

@@ -122,6 +122,10 @@ std::vector<std::string> ReadDir(const std::string& path);
 // The current working directory.
 std::string CurrentDir();
 
+// The absolute path with every symbolic link, "." and ".." resolved (letter case resolved like
+// every data path), or "" when nothing is at the path. Two paths to one folder give one text.
+std::string RealPath(const std::string& path);
+
 // Changes the working directory; true on success.
 bool ChangeDir(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/test_support.h"
 
@@ -109,6 +110,20 @@ TEST(Files, ReadingFindsAFileWrittenWithOtherCapitals) {
   ASSERT_TRUE(s);
   EXPECT_EQ(ReadLine(*s), "png");
   EXPECT_EQ(ResolvePath(dir / "media/weapons/none.png"), dir / "media/weapons/none.png");
+}
+
+TEST(Files, RealPathsGiveOneTextPerFolderWhateverTheRoadToIt) {
+  TempDir dir;
+  ASSERT_TRUE(CreateDir(dir / "Skin"));
+  ASSERT_TRUE(CreateDir(dir / "Skin/Panels"));
+  ASSERT_EQ(symlink((dir / "Skin").c_str(), (dir / "Skin/Panels/loop").c_str()), 0);
+  std::string real = RealPath(dir / "Skin");
+  ASSERT_FALSE(real.empty());
+  EXPECT_EQ(real[0], '/');
+  EXPECT_EQ(RealPath(dir / "Skin/Panels/loop"), real);
+  EXPECT_EQ(RealPath(dir / "skin/panels/../."), real);
+  EXPECT_EQ(RealPath(dir / "none"), "");
+  EXPECT_EQ(RealPath("incbin::Inc/VQ.db"), "");
 }
 
 TEST(Files, AFailedCopyLeavesTheDestinationAlone) {

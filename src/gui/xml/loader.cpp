@@ -1,0 +1,232 @@
+#include "gui/xml/loader.h"
+
+#include <set>
+
+#include "gui/core/context.h"
+#include "gui/core/gadget.h"
+#include "gui/core/gui.h"
+#include "gui/core/helpers.h"
+#include "gui/core/screen.h"
+#include "gui/widgets/button.h"
+#include "gui/xml/elements.h"
+#include "platform/files.h"
+#include "platform/locale.h"
+#include "platform/text.h"
+
+void TGadgetType::Create(const std::string& name, qel_TParseFunction function) {
+  qel_Context().gTypeList.push_back({name, std::move(function)});
+}
+
+void qel_Link::Add(qel_TGadget* gadget, const std::string& screen) {
+  qel_Context().Links.push_back({gadget, screen});
+}
+
+void qel_Link::CreateAll() {
+  auto& links = qel_Context().Links;
+  for (const qel_Link& link : links)
+    if (auto* button = dynamic_cast<qel_TButton*>(link.gadget)) button->SetNameLink(link.screen);
+  links.clear();
+}
+
+int qel_XmlInt(const TXmlReader& reader, const std::string& name) {
+  return StringToInt(XmlAttribute(reader, name));
+}
+
+float qel_XmlDecimal(const TXmlReader& reader, const std::string& name) {
+  // The leading decimal number: white space, a sign, digits with a point, an exponent.
+  std::string text = XmlAttribute(reader, name);
+  size_t i = 0, n = text.size();
+  auto digit = [&](size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+  while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  size_t start = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (digit(i)) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < n && (text[e] == '+' || text[e] == '-')) ++e;
+    if (digit(e)) {
+      while (digit(e)) ++e;
+      i = e;
+    }
+  }
+  return StringToFloat(text.substr(start, i - start));
+}
+
+bool qel_XmlIsTrue(const TXmlReader& reader, const std::string& name) {
+  return XmlAttribute(reader, name) == "true";
+}
+
+bool qel_XmlIsFalse(const TXmlReader& reader, const std::string& name) {
+  return XmlAttribute(reader, name) == "false";
+}
+
+std::string qel_XmlFilePath(const std::string& path) {
+  if (path.empty() || path[0] == '/' || path[0] == '\\' || IsIncbinPath(path)) return path;
+  return qel_Context().xml_folder + path;
+}
+
+namespace {
+
+// The common attributes that every created gadget takes, in this order.
+void ApplyCommonAttributes(qel_TGadget* gadget, const TXmlReader& reader) {
+  std::string value = XmlAttribute(reader, "colour");
+  if (!value.empty()) gadget->HexColour(value, 0, 0);
+  value = XmlAttribute(reader, "textcolour");
+  if (!value.empty()) gadget->HexTextColour(value, 0, 0);
+  if (!XmlAttribute(reader, "alpha").empty())
+    gadget->SetAlpha(qel_XmlDecimal(reader, "alpha"), 0, 0);
+  if (!XmlAttribute(reader, "textalpha").empty())
+    gadget->SetTextAlpha(qel_XmlDecimal(reader, "textalpha"), 0, 0);
+  if (qel_XmlIsTrue(reader, "hide")) gadget->Hide();
+  value = XmlAttribute(reader, "font");
+  if (!value.empty()) gadget->SetFont(value);
+}
+
+// Reads a sequence of sibling elements and their subtrees, up to and including the end of the
+// element that holds them.
+void ParseGadgets(qel_TGadget* parent, const TXmlReader& reader) {
+  int result = XmlRead(reader);
+  if (result != 1) {
+    qel_Debug("Problem: VAL = " + IntToString(result));
+    return;
+  }
+  while (XmlNodeType(reader) != kXmlEndElement) {
+    if (XmlNodeType(reader) == kXmlElement) {
+      std::string name = XmlAttribute(reader, "name");
+      int x = qel_XmlInt(reader, "x"), y = qel_XmlInt(reader, "y");
+      int w = qel_XmlInt(reader, "w"), h = qel_XmlInt(reader, "h");
+      std::string text = XmlAttribute(reader, "text");
+      if (!text.empty()) text = LocaleText(text);
+      std::string element = XmlLocalName(reader);
+      bool empty = XmlIsEmptyElement(reader);
+      qel_TGadget* gadget = nullptr;
+      const auto& types = qel_Context().gTypeList;
+      for (size_t i = 0; i < types.size(); ++i)
+        if (types[i].gName == element)
+          gadget = types[i].fFunction(name, x, y, w, h, text, parent, reader);
+      if (gadget) {
+        ApplyCommonAttributes(gadget, reader);
+        qel_Debug("Created gadget: " + gadget->gName);
+      }
+      if (!empty) ParseGadgets(gadget, reader);
+    }
+    if (XmlRead(reader) != 1) return;
+  }
+}
+
+void ParseFontFile(const std::string& path) {
+  if (FileType(path) != 1) return;
+  TXmlReader reader = OpenXmlReader(path);
+  if (!reader) return;
+  qel_Debug("Parsing file: " + path);
+  if (XmlRead(reader) != 1) return;
+  while (XmlNodeType(reader) != kXmlEndElement) {
+    if (XmlNodeType(reader) == kXmlElement && XmlLocalName(reader) == "font") {
+      std::string name = XmlAttribute(reader, "name");
+      if (!name.empty()) qel_AddFont(name, XmlAttribute(reader, "url"), qel_XmlInt(reader, "size"));
+    }
+    if (XmlRead(reader) != 1) return;
+  }
+}
+
+void ParsePanelFile(const std::string& path, const std::string& file) {
+  TXmlReader reader = OpenXmlReader(path);
+  if (!reader) return;
+  qel_Debug("Parsing file: " + file);
+  ParseGadgets(nullptr, reader);
+}
+
+void ParseScreenFile(const std::string& path, const std::string& file) {
+  TXmlReader reader = OpenXmlReader(path);
+  if (!reader) return;
+  qel_Debug("Parsing file: " + file);
+  if (XmlRead(reader) != 1) return;
+  if (XmlNodeType(reader) != kXmlElement || XmlLocalName(reader) != "screen") return;
+  std::string name = XmlAttribute(reader, "name");
+  if (name.empty()) return;
+  qel_TScreen* screen = qel_CreateScreen(name, XmlAttribute(reader, "family"));
+  if (XmlRead(reader) != 1) return;
+  while (XmlNodeType(reader) != kXmlEndElement) {
+    if (XmlNodeType(reader) == kXmlElement && XmlLocalName(reader) == "panel")
+      screen->AddPanel(qel_GUI::GetPanel(XmlAttribute(reader, "name")));
+    if (XmlRead(reader) != 1) return;
+  }
+}
+
+bool HasXmlExtension(const std::string& name) {
+  size_t dot = name.rfind('.');
+  return dot != std::string::npos && name.compare(dot + 1, std::string::npos, "xml") == 0;
+}
+
+// Walks a folder and every folder below it, depth first in the order the system lists them,
+// reading each ".xml" file. A folder already walked (reached again through a link) is passed
+// over, so links that loop end the walk instead of repeating it.
+void WalkFolder(const std::string& folder, bool screens, std::set<std::string>& walked) {
+  std::string real = RealPath(folder);
+  if (real.empty() || FileType(real) != 2 || !walked.insert(real).second) return;
+  std::string base = ResolvePath(folder) + "/";
+  for (const std::string& name : ReadDir(base)) {
+    std::string path = base + name;
+    int type = FileType(path);
+    if (type == 2) {
+      WalkFolder(path, screens, walked);
+    } else if (type == 1 && HasXmlExtension(name)) {
+      qel_Context().xml_folder = base;
+      if (screens)
+        ParseScreenFile(path, name);
+      else
+        ParsePanelFile(path, name);
+      qel_Context().xml_folder.clear();
+    }
+  }
+}
+
+void ParseFolder(const std::string& folder, bool screens) {
+  std::set<std::string> walked;
+  WalkFolder(folder, screens, walked);
+}
+
+}  // namespace
+
+int qel_Initialise_XML() {
+  // The toolkit's elements, in this order; the kinds that join the toolkit add theirs here.
+  TGadgetType::Create("panel", qel_Parse_Panel);
+  TGadgetType::Create("button", qel_Parse_Button);
+  TGadgetType::Create("imagebutton", qel_Parse_ImageButton);
+  TGadgetType::Create("label", qel_Parse_Label);
+  return 0;
+}
+
+int qel_XML_AddGadget(const std::string& name, qel_TParseFunction function) {
+  if (!name.empty()) TGadgetType::Create(name, std::move(function));
+  return 0;
+}
+
+int qel_ParseGUI() {
+  qel_ParseFonts();
+  qel_ParsePanels();
+  qel_ParseScreens();
+  return 0;
+}
+
+int qel_ParseFonts() {
+  ParseFontFile(qel_Context().gSkin + "/Fonts/Fonts.xml");
+  return 0;
+}
+
+int qel_ParsePanels() {
+  ParseFolder(qel_Context().gSkin + "/Panels", false);
+  return 0;
+}
+
+int qel_ParseScreens() {
+  ParseFolder(qel_Context().gSkin + "/Screens", true);
+  qel_Link::CreateAll();
+  return 0;
+}

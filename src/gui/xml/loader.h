@@ -1,0 +1,45 @@
+// The description-file loader: builds the GUI from XML files in the skin folder. The fonts come
+// from "/Fonts/Fonts.xml", the panels and their gadgets from every ".xml" file anywhere below
+// "/Panels" and the screens from every ".xml" file anywhere below "/Screens"; buttons are then
+// joined to the screens that they open. Each element name is mapped to a parse function in a
+// registry; element names and flag values compare exactly, letter case included.
+//
+// Attribute values: a missing attribute reads as "". Integers follow the platform's text-to-int
+// rule (leading white space, a sign, "$" hexadecimal, "%" binary, stopping at the first other
+// character); decimals are the leading decimal number, else 0; a flag that is off by default is
+// switched on only by "true", one that is on only switched off by "false"; a "text" is a
+// localisation key, replaced by its text in the current language.
+//
+// No failure stops the loading: an unreadable file is passed over, a parse error ends that
+// file, and what was made before it stays.
+#pragma once
+
+#include <string>
+
+#include "gui/xml/gadget_type.h"
+
+// Registers the toolkit's elements with their parse functions; 0.
+int qel_Initialise_XML();
+
+// Registers one more element (a program's own); "" registers nothing. 0.
+int qel_XML_AddGadget(const std::string& name, qel_TParseFunction function);
+
+// Reads the fonts, then the panels, then the screens, then resolves the links; 0.
+int qel_ParseGUI();
+// Reads only the fonts file; 0.
+int qel_ParseFonts();
+// Reads only the panel files; the links that they record stay pending. 0.
+int qel_ParsePanels();
+// Reads the screen files, then resolves the pending links; 0.
+int qel_ParseScreens();
+
+// The attribute of the reader's current element read as an integer, a decimal, and a flag that
+// switched by exactly "true" (a flag off by default) or exactly "false" (a flag on by default).
+int qel_XmlInt(const TXmlReader& reader, const std::string& name);
+float qel_XmlDecimal(const TXmlReader& reader, const std::string& name);
+bool qel_XmlIsTrue(const TXmlReader& reader, const std::string& name);
+bool qel_XmlIsFalse(const TXmlReader& reader, const std::string& name);
+
+// A path that a description file gives as written: relative paths are taken from the folder of
+// the file being read.
+std::string qel_XmlFilePath(const std::string& path);

@@ -1,0 +1,42 @@
+// A streaming XML reader over a file or an "incbin::" embedded file, one node at a time, with no
+// document tree. Nothing is fetched from the network and entity references are not substituted
+// into the document; external entities are never loaded. Parse errors are not printed.
+//
+// The handle may be empty; every function accepts an empty handle and then gives 0 or "".
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct TXmlReaderData;
+
+using TXmlReader = std::shared_ptr<TXmlReaderData>;
+
+// Node types that the readers of the game look at; every other node type (text, white space,
+// comments, processing instructions, document types) has its own number and is passed over.
+inline constexpr int kXmlElement = 1;
+inline constexpr int kXmlEndElement = 15;
+
+// Readies the XML parser; runs once.
+void StartXmlReader();
+
+// A reader on a file (letter case of the path resolved like every data path) or on an
+// "incbin::" name; empty when there is no such file or it cannot be opened.
+TXmlReader OpenXmlReader(const std::string& path);
+
+// Moves to the next node: 1 when a node was read, 0 at the end of the document, -1 on an error
+// (also on every call after an error).
+int XmlRead(const TXmlReader& reader);
+
+// The current node's type (kXmlElement, kXmlEndElement or another number), or 0.
+int XmlNodeType(const TXmlReader& reader);
+
+// The current node's name without any namespace prefix, or "".
+std::string XmlLocalName(const TXmlReader& reader);
+
+// True when the current element is written closed within its own tag ("<a/>"): no child nodes
+// and no end-of-element node follow it.
+bool XmlIsEmptyElement(const TXmlReader& reader);
+
+// The value of the current element's attribute of exactly that name, or "" when it has none.
+std::string XmlAttribute(const TXmlReader& reader, const std::string& name);
