@@ -284,7 +284,6 @@ int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
     return 0;
   }
   if (!DecodeTrack(*this, bytes.data(), bytes.size())) {
-    EraseTrack();
     AppLog(std::string(kError) + "Track refused: " + source);
     return 0;
   }

@@ -162,6 +162,11 @@ TEST_F(TrackFileTest, SaveAndLoadGiveTheSameTrackByteForByte) {
   ASSERT_EQ(track->SaveTrack("Oval2"), 1);
   EXPECT_EQ(Saved("Oval2"), written);
 
+  // A pad used in the last race can be taken at once on the track loaded again.
+  track->l_objects[0].life = 99000;
+  track->LoadTrack("Oval", 0);
+  EXPECT_EQ(track->l_objects[0].life, 0);
+
   // Every racing line is closed by its own end record, the empty ones too.
   TTrack bare;
   EXPECT_EQ(EncodeTrack(bare).size(), kTrackHeadBytes + 40);
@@ -324,6 +329,16 @@ TEST_F(TrackFileTest, LoadReadsTheLapRecordAndPlacesTheCameraOnTheUsedCells) {
   EXPECT_EQ(track->name, "Fresh");
   EXPECT_EQ(track->laprecord, 5);
   EXPECT_EQ(track->tile_level[1][2][3].id, -1);
+
+  // A track level without a tile counts as its top-left cell.
+  TTrack empty;
+  ASSERT_TRUE(WriteTrackFile(empty, SavedTrackPath("Empty")));
+  track->LoadTrack("Empty", 0);
+  EXPECT_EQ(track->mapoffsetx, 10);
+  EXPECT_EQ(track->mapoffsety, 10);
+  EXPECT_EQ(track->actualtrackw, 0);
+  EXPECT_EQ(originx, 0.0f);
+  EXPECT_EQ(originy, 0.0f);
 }
 
 TEST_F(TrackFileTest, BuiltInTracksWinOverASavedFileOfTheSameName) {
