@@ -20,5 +20,8 @@ struct TCollCircle {
   // when (px, py) lies strictly inside it, else 0 (also kept in mystate).
   int32_t CheckCollision(float cx, float cy, float px, float py, float k, float heading);
 
-  // Draw (the debug view of the last placement) joins here with the drawing layer.
+  // Draws the last placement for debugging, under the current camera: a faint oval (white, or
+  // red when its point was inside) of the circle's radius at the track's zoom, centred on its
+  // centre. Leaves alpha 1, scale 1 and colour white. Always 0.
+  int32_t Draw() const;
 };

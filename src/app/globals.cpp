@@ -7,6 +7,8 @@ int gDebugMode = 0;
 TSQLiter db;
 int screenW = 800;
 int screenH = 600;
+int ups = 60;
+int cGameSpeed = 60;
 int gOffSetX = 0;
 int gOffSetY = 0;
 TImage img_Splash1;

@@ -27,6 +27,11 @@ extern TSQLiter db;
 extern int screenW;
 extern int screenH;
 
+// Logic updates per second ("updatespersecond", 10-120) and the game speed ("gamespeed",
+// 10-100) of the tuning file; fixed for the run once start-up has read them.
+extern int ups;
+extern int cGameSpeed;
+
 // The top-left corner of the centred 800 x 600 layout area: (screenW - 800) / 2 and
 // (screenH - 600) / 2.
 extern int gOffSetX;

@@ -1,0 +1,8 @@
+// The player's controls: each control (0 left, 1 right, 2 up, 3 down, 4 pause, 6 fire) bound to
+// a key or to a joystick button or axis.
+#pragma once
+
+#include <cstdint>
+
+// 1 while the control's binding is held, else 0.
+int32_t ButtonDown(int32_t control);

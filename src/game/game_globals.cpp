@@ -1,0 +1,12 @@
+#include "game/game_globals.h"
+
+#include "app/globals.h"
+
+int32_t gMillisecs = 0;
+int32_t gRaceType = 1;
+int32_t OpView = 3;
+int32_t OpBombZoom = 1;
+
+float GetGameSpeed() {
+  return ups > 0 ? static_cast<float>(cGameSpeed) / static_cast<float>(ups) : 1.0f;
+}

@@ -1,0 +1,4 @@
+#include "race/particle.h"
+
+// The particles join here with the effects.
+void TParticle::ClearAll() {}

@@ -1,0 +1,7 @@
+// TParticle: the sparks, smoke and debris of a race.
+#pragma once
+
+struct TParticle {
+  // Removes every live particle.
+  static void ClearAll();
+};

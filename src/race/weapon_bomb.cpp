@@ -1,0 +1,3 @@
+#include "race/weapon_bomb.h"
+
+int32_t TWeapon_Bomb::zoomtime = 0;

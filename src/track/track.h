@@ -1,0 +1,88 @@
+// TTrack: the one track being raced or edited, with the state of the current race or editor run:
+// the two-level grid of tiles, the placed objects, the check-point lines, ten racing lines, the
+// pit lane and the walls, the colour, the zoom and mini-map geometry, the mode and the race clocks.
+// The one object lives in the global `track` (track_globals.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "track/tile_data.h"
+#include "track/tile_set.h"
+#include "track/way_line.h"
+#include "track/way_point.h"
+
+class TTrack {
+ public:
+  static constexpr int kLevels = 2;        // 0 the base level (only stored), 1 the track level
+  static constexpr int kTrackW = 30;       // grid width in cells
+  static constexpr int kTrackH = 24;       // grid height in cells
+  static constexpr int kRacingLines = 10;  // racing lines 0 to 9
+
+  std::string name;           // the loaded track file's name without ".trk"
+  int32_t mode = 1;           // 0 ended, 1 editing, 2 racing, 3 paused, 4 editor menu
+  int32_t racestatus = 0;     // 0 on the grid, 1 racing
+  int32_t editing = 0;        // 1 while the run is the editor's
+  int32_t racestarttime = 0;  // game time (ms) from which race and lap times count
+  int32_t gridstarttime = 0;  // game time (ms) at which the grid phase began
+  int32_t totallaps = 0;
+  int32_t timelimit = 0;
+  int32_t laprecord = 0;          // the track's lap record in ms, 0 for none
+  std::string lapholder;          // who holds it
+  float scale = 1.0f;             // zoom: screen pixels per world unit
+  float mastertilesize = 256.0f;  // world units of one cell
+  float tilesize = 256.0f;        // screen pixels of one cell, mastertilesize * scale
+  int32_t obgrid = 32;            // snap step of placed objects
+  int32_t trackw = kTrackW;
+  int32_t trackh = kTrackH;
+  int32_t actualtrackw = 0;  // mini-map pixels (16 a cell) of the used part of the track level
+  int32_t actualtrackh = 0;
+  int32_t mapoffsetx = 0;  // mini-map offset in pixels
+  int32_t mapoffsety = 0;
+  int32_t i_Colour = 1;                // track colour index, 1 to 8
+  std::string s_Colour = "$FFFF0000";  // that colour as "$AARRGGBB"
+  std::unique_ptr<TTileSet> tileset;
+  int32_t editlevel =
+      2;  // 1 base, 2 track, 3 objects, 4 check-points, 5 racing line, 6 pit, 7 walls
+  TTileData tile_level[kLevels][kTrackW][kTrackH];      // [level][x][y]
+  std::vector<TTileData> l_objects;                     // in placement order
+  TWayLineList l_waylines;                              // check-point lines, ids 1, 2, 3 ...
+  std::array<TWayPointList, kRacingLines> l_waypoints;  // the racing lines
+  TWayPointList l_pitwaypoints;
+  TWayPointList l_wallpoints;     // a point of id 1 or more is joined to the one before it
+  int32_t currentracingline = 0;  // the racing line the editor edits
+  int32_t currentrot = 0;         // the rotation the editor gives the next tile or object
+
+  // A track with every cell empty, empty lists, 10 laps and the tile set of the data folder.
+  static std::unique_ptr<TTrack> Create();
+
+  // Writes the track to "Tracks/<name>.trk" of the save folder; 1 when written, 0 when refused or
+  // when the file could not be written (an older file of that name is then left as it was).
+  int32_t SaveTrack(const std::string& track_name);
+
+  // Loads the named track, built-in first, then from the save folder, and readies it for a race
+  // (music 1: with the pre-race prompt and music) or for the preview and editor (music 0). A
+  // track that cannot be found or read leaves the track erased. Always 0.
+  int32_t LoadTrack(const std::string& track_name, int32_t music);
+
+  // Empties every cell and list and selects racing line 0; everything else stays. Always 0.
+  int32_t EraseTrack();
+
+  // Eases the zoom one logic update toward its target, then moves the camera. Always 0.
+  int32_t UpdateTrackScale();
+
+  // The first point of the list whose id is n or more, else the list's first point; none for an
+  // empty list.
+  std::shared_ptr<TWayPoint> GetWayPoint(int32_t n, const TWayPointList& list) const;
+
+  // The first check-point line whose id is n or more, else the first line; none when there is
+  // none.
+  std::shared_ptr<TWayLine> GetWayLine(int32_t n) const;
+
+  // Sets the colour index (above 8 becomes 1) and its colour text; an index of 0 or less is kept
+  // but leaves the text as it was. Always 0.
+  int32_t SetTrackColour(int32_t i);
+};

@@ -1,0 +1,50 @@
+// Track files (".trk"): little-endian 32-bit integers with no header. The colour index, the grid
+// (level 0 then level 1, each column by column, each cell id, rotation, parentx, parenty), then
+// tagged records to the end: 1 object (id, rotation, x, y), 2 check-point line (id, x1, y1, x2,
+// y2), 3 point of the current racing line (id, x, y), 4 pit-lane point, 5 wall point, 6 end of a
+// racing line; any other tag stands alone and is skipped.
+//
+// The built-in tracks are embedded as "Inc/Tracks/<name>.trk" and win over a saved file of the
+// same name; the player's tracks live in "Tracks/" of the save folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TTrack;
+
+// Bytes of the colour index and the grid, the part every track file begins with.
+inline constexpr size_t kTrackHeadBytes = 4 + 2 * 30 * 24 * 16;
+
+// True for a name the save folder may hold: 1 to 64 characters, no "/" or "\", no "..", no
+// leading "." and no zero byte.
+bool IsValidTrackName(const std::string& name);
+
+// True when a built-in track has exactly this name.
+bool IsBuiltInTrack(const std::string& name);
+
+// The save folder's file of a track name: gSaveLoc + "Tracks/" + name + ".trk".
+std::string SavedTrackPath(const std::string& name);
+
+// True when the track level holds exactly one anchor of each starting-grid tile.
+bool HasStartingGrid(const TTrack& t);
+
+// The bytes of the track as a track file.
+std::vector<uint8_t> EncodeTrack(const TTrack& t);
+
+// Writes the track file to the path, replacing what is there; false when a write or the close
+// failed.
+bool WriteTrackFile(const TTrack& t, const std::string& path);
+
+// Reads a track file's bytes into an erased track. A file shorter than the grid is refused
+// (false, the track left erased); a record cut off at the end, a covered cell that does not point
+// at an anchor in the grid and a racing-line point beyond the tenth line are dropped with a
+// warning in the log.
+bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size);
+
+// Replaces how the track files show the player a notice (a key of the language file); the
+// default is a message box with an OK button. An empty handler restores the default.
+void SetTrackNoticeHandler(std::function<void(const std::string& key)> handler);
