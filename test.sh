@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and runs the whole test suite (display tests under a virtual X server).
+# Builds the game and runs the whole test suite (display tests under a virtual X server). A full
+# run (no arguments) then runs the GUI toolkit's unit tests again in a second build with the
+# address and undefined-behaviour sanitisers, stopping at the first fault they find.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -8,3 +10,9 @@ cmake --build build -j"$(nproc)"
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+if [ $# -eq 0 ]; then
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_WERROR=ON \
+    -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-sanitize -j"$(nproc)" --target test_gui
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build-sanitize/tests/test_gui --gtest_brief=1
+fi

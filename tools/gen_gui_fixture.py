@@ -64,6 +64,70 @@ def cursor(kind):
     return img
 
 
+def arrow_button(direction):
+    """A 15 x 15 scroll-bar arrow: a framed square with a dark triangle pointing its way."""
+    img = frame_skin(250, 200, 228, 255, 255)
+    d = ImageDraw.Draw(img)
+    tri = {"up": [(7, 4), (3, 10), (11, 10)], "down": [(7, 10), (3, 4), (11, 4)],
+           "left": [(4, 7), (10, 3), (10, 11)], "right": [(10, 7), (4, 3), (4, 11)]}[direction]
+    d.polygon(tri, fill=(70, 70, 70, 255))
+    return img
+
+
+def bar_pieces(vertical):
+    """The bar of a scroll bar (and the knob of a slider): 15 x 7 (vertical) or 7 x 15, its end
+    caps in the outer three rows or columns and the one stretched in the middle, uniform along
+    the stretch."""
+    img = Image.new("RGBA", (15, 7) if vertical else (7, 15), (0, 0, 0, 0))
+    px = img.load()
+    for a in range(7):
+        for b in range(15):
+            end = min(a, 6 - a)
+            edge = min(b, 14 - b)
+            if edge == 0 or (end == 0 and edge > 0):
+                c = (90, 90, 90, 255)
+            elif end == 1 or edge == 1:
+                c = (245, 245, 245, 255)
+            else:
+                c = (205, 205, 205, 255)
+            if end == 0 and edge == 0:
+                c = (0, 0, 0, 0)
+            x, y = (b, a) if vertical else (a, b)
+            px[x, y] = c
+    return img
+
+
+def check_strip():
+    """Two 15 x 15 cells side by side: the empty box and the ticked box."""
+    img = Image.new("RGBA", (30, 15), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    for cell in range(2):
+        ox = cell * 15
+        d.rectangle([ox + 1, 1, ox + 13, 13], fill=(250, 250, 250, 255), outline=(80, 80, 80, 255))
+    d.line([(18, 7), (21, 11), (27, 3)], fill=(30, 30, 30, 255), width=2)
+    return img
+
+
+def magnifier():
+    img = Image.new("RGBA", (11, 11), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([0, 0, 7, 7], outline=(255, 255, 255, 255), width=2)
+    d.line([(6, 6), (10, 10)], fill=(255, 255, 255, 255), width=2)
+    return img
+
+
+def picture():
+    """A 64 x 32 picture for the image gadgets: a checker of two blues with a white diagonal."""
+    img = Image.new("RGBA", (64, 32), (0, 0, 0, 255))
+    px = img.load()
+    for y in range(32):
+        for x in range(64):
+            px[x, y] = (60, 110, 220, 255) if (x // 8 + y // 8) % 2 else (150, 190, 255, 255)
+    d = ImageDraw.Draw(img)
+    d.line([(0, 31), (63, 0)], fill=(255, 255, 255, 255), width=2)
+    return img
+
+
 def exit_icon():
     img = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -135,6 +199,46 @@ OPTIONS_SCREEN = """<?xml version="1.0"?>
 </screen>
 """
 
+# Every widget the description files can make, on one panel of its own.
+WIDGETS_PANEL = """<?xml version="1.0"?>
+<panel name="pan_widgets" x="20" y="20" w="760" h="560" colour="8898D0">
+  <label name="lbl_widgets" x="15" y="10" w="300" h="20" text="Widgets" textcolour="FFFFFF"/>
+  <textfield name="txt_name" x="15" y="40" w="220" h="22" text="Typed text"/>
+  <textfield name="txt_search" x="15" y="72" w="220" h="22" text="Search" search="true"
+             textcolour="304070"/>
+  <checkbox name="chk_left" x="15" y="106" text="Box on the left" checked="true"
+            textcolour="FFFFFF"/>
+  <checkbox name="chk_right" x="235" y="130" align="1" text="Box on the right"
+            textcolour="FFFFFF"/>
+  <progressbar name="prg_half" x="15" y="160" w="220" h="22" text="Half way" value="50"
+               fillcolour="40C040" textcolour="10183A"/>
+  <progressbar name="prg_low" x="15" y="190" w="220" h="22" text="Twenty" value="20"
+               textcolour="10183A"/>
+  <slider name="sld_h" x="15" y="228" length="220" align="1" start="0" end="10" inc="1"/>
+  <slider name="sld_v" x="255" y="40" length="172" start="1" end="5" inc="1"/>
+  <scrollbar name="scr_v" x="290" y="40" length="172" max="100" range="20"/>
+  <scrollbar name="scr_h" x="15" y="256" length="220" align="1" max="100" range="25"/>
+  <image name="img_fit" x="340" y="40" w="120" h="60" url="graphics/picture.png"/>
+  <image name="img_centre" x="480" y="40" w="120" h="60" url="graphics/picture.png" fit="false"
+         xalign="1" yalign="1"/>
+  <image name="img_corner" x="620" y="40" w="120" h="60" url="graphics/picture.png" fit="false"
+         xalign="2" yalign="2"/>
+  <canvas name="cnv_draw" x="340" y="120" w="200" h="120" colour="182848"/>
+  <canvas name="cnv_clear" x="560" y="120" w="180" h="120" background="false" events="true"/>
+  <group name="grp_row" x="15" y="290" w="420" h="44" yalign="1" xgap="10">
+    <button name="btn_one" w="80" h="30" text="One"/>
+    <button name="btn_two" w="120" h="36" text="Two"/>
+    <button name="btn_three" w="100" h="24" text="Three"/>
+  </group>
+</panel>
+"""
+
+WIDGETS_SCREEN = """<?xml version="1.0"?>
+<screen name="screen_widgets" family="test">
+  <panel name="pan_widgets"/>
+</screen>
+"""
+
 LANGUAGES = """<?xml version="1.0" encoding="UTF-8"?>
 <velquor default="en">
   <tag name="Title">
@@ -155,6 +259,16 @@ LANGUAGES = """<?xml version="1.0" encoding="UTF-8"?>
     <trans lang="en">Labels wrap their text on spaces into lines no wider than the label, and place the block by their alignments.</trans>
   </tag>
   <tag name="Inner"><trans lang="en">A panel inside a panel, drawn with its centre slice only</trans></tag>
+  <tag name="Widgets"><trans lang="en">Every widget</trans></tag>
+  <tag name="Typed text"><trans lang="en">Typed text</trans></tag>
+  <tag name="Search"><trans lang="en">Search</trans></tag>
+  <tag name="Box on the left"><trans lang="en">Box on the left</trans></tag>
+  <tag name="Box on the right"><trans lang="en">Box on the right</trans></tag>
+  <tag name="Half way"><trans lang="en">Half way</trans></tag>
+  <tag name="Twenty"><trans lang="en">Twenty</trans></tag>
+  <tag name="One"><trans lang="en">One</trans></tag>
+  <tag name="Two"><trans lang="en">Two</trans></tag>
+  <tag name="Three"><trans lang="en">Three</trans></tag>
 </velquor>
 """
 
@@ -162,6 +276,16 @@ LANGUAGES = """<?xml version="1.0" encoding="UTF-8"?>
 def main():
     save(frame_skin(250, 170, 215, 215, 120), "graphics", "panel.png")
     save(frame_skin(255, 200, 232, 255, 90), "graphics", "button.png")
+    save(frame_skin(110, 235, 252, 255, 160), "graphics", "textfield.png")
+    save(frame_skin(90, 150, 235, 255, 140), "graphics", "progress.png")
+    save(magnifier(), "graphics", "search.png")
+    save(check_strip(), "graphics", "checkbox.png")
+    save(Image.new("RGBA", (4, 4), (175, 175, 175, 255)), "graphics", "scrollback.png")
+    for direction in ("up", "down", "left", "right"):
+        save(arrow_button(direction), "graphics", "scroll" + direction + ".png")
+    save(bar_pieces(True), "graphics", "vscrollbar.png")
+    save(bar_pieces(False), "graphics", "hscrollbar.png")
+    save(picture(), "graphics", "picture.png")
     for kind in ("normal", "mouseover", "mousedown", "caret"):
         save(cursor(kind), "graphics", "cursors", kind + ".png")
     write(FONTS, "Fonts", "Fonts.xml")
@@ -171,6 +295,8 @@ def main():
     # Neither of these is a description file: the extension must be exactly "xml".
     write(MAIN_PANELS.replace("pan_", "dup_"), "Panels", "upper.XML")
     write(MAIN_PANELS.replace("pan_", "old_"), "Panels", "main.xml.bak")
+    write(WIDGETS_PANEL, "Panels", "widgets.xml")
+    write(WIDGETS_SCREEN, "Screens", "widgets.xml")
     write(START_SCREEN, "Screens", "start.xml")
     write(OPTIONS_SCREEN, "Screens", "more", "options.xml")
     write(LANGUAGES, "Languages", "VQ.blf", base=OUT)

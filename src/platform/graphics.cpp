@@ -811,6 +811,16 @@ void Cls() {
   if (whole) glEnable(GL_SCISSOR_TEST);
 }
 
+void SetVirtualResolution(int width, int height) {
+  if (!Drawing() || width < 1 || height < 1) return;
+  Flush();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, height, 0, 0, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
 void Flip(int sync) {
   if (Recording()) RecordOp(DrawOp::kFlip);
   if (g_display.open) {

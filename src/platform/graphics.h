@@ -74,6 +74,11 @@ std::vector<TGraphicsMode> GraphicsModes();
 // Clears the current viewport to the clear colour, fully opaque.
 void Cls();
 
+// Maps width x height units onto the whole display for everything drawn from now on (x to the
+// right, y down, from the top-left corner); the viewport stays in display pixels. A new display or
+// a change of the window's size maps the display's own size again. Nothing for a size below 1.
+void SetVirtualResolution(int width, int height);
+
 // Shows the back buffer and handles pending window and input events. sync -1 paces flips to the
 // display's rate (each due 1/hertz after the last, the remainder carried; a late flip is not
 // made up); 1 waits for the vertical blank, falling back to that pacing where the driver cannot;

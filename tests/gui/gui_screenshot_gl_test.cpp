@@ -1,12 +1,15 @@
-// Opens the window, builds the GUI from the fixture skin, draws the start screen with the mouse
-// over a button and writes it as a PNG: <build>/gui_core.png. Checks the pixels that only a real
-// drawing shows: the tinted skin frame, the clip of a label and the cursor's hot spot.
+// Opens the window, builds the GUI from the fixture skin and draws two of its screens as PNGs:
+// the start screen with the mouse over a button (<build>/gui_core.png) and the screen of every
+// widget (<build>/gui_widgets.png). Checks the pixels that only a real drawing shows: the tinted
+// skin frame, the clip of a label, the cursor's hot spot, a canvas's clip and clear, and fills.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "app/embedded_files.h"
+#include "app/gadget_helpers.h"
 #include "gui/qel.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
@@ -30,7 +33,7 @@ void ExpectNear(const Rgb& got, const Rgb& want, const char* what) {
   EXPECT_NEAR(got.b, want.b, 3) << what;
 }
 
-TEST(GuiScreenshot, TheFixtureStartScreen) {
+void BuildFixtureGui() {
   RegisterEmbeddedFiles();
   qel_StartXmlLoader();
   qel_ResetGUI();
@@ -43,17 +46,30 @@ TEST(GuiScreenshot, TheFixtureStartScreen) {
   qel_AddFont("Default", "goodtime.ttf", 14);
   qel_AddFont("Large", "goodtime.ttf", 24);
   qel_ParseGUI();
+}
+
+// Draws the given number of frames with the mouse at (x, y) over a dark background and writes the
+// last one as <build>/<file>; the last frame's pixels.
+TPixmap Shoot(int x, int y, int frames, const std::string& file) {
+  SetBlend(kAlphaBlend);
+  SetClsColor(10, 14, 30);
+  InjectMouseMove(x, y);
+  for (int i = 0; i < frames; ++i) {
+    Cls();
+    qel_Refresh();
+  }
+  TPixmap shot = GrabPixmap(0, 0, 800, 600);
+  EXPECT_TRUE(SavePixmapPNG(shot, std::string(VQ_BINARY_DIR) + "/" + file));
+  return shot;
+}
+
+TEST(GuiScreenshot, TheFixtureStartScreen) {
+  ASSERT_NO_FATAL_FAILURE(BuildFixtureGui());
   qel_SetScreen("screen_start", 1);
   ASSERT_EQ(qel_ScreenName(), "screen_start");
 
-  SetBlend(kAlphaBlend);
-  SetClsColor(10, 14, 30);
-  InjectMouseMove(200, 355);  // over "Options"
-  Cls();
-  qel_Refresh();
-  TPixmap shot = GrabPixmap(0, 0, 800, 600);
+  TPixmap shot = Shoot(200, 355, 1, "gui_core.png");  // the mouse over "Options"
   ASSERT_TRUE(shot);
-  EXPECT_TRUE(SavePixmapPNG(shot, std::string(VQ_BINARY_DIR) + "/gui_core.png"));
 
   // pan_title at (40, 30) tinted C8D8FF: its top edge is the skin's border (250), the row below
   // it the rim (170), both opaque.
@@ -65,6 +81,74 @@ TEST(GuiScreenshot, TheFixtureStartScreen) {
   EXPECT_LT(inside.r, outside.r - 40);
   // The mouse-over cursor's hot spot, the dark tip of the finger, sits on the mouse position.
   ExpectNear(Pixel(shot, 200, 355), {40, 40, 40}, "cursor tip");
+  EndGraphics();
+  qel_ResetGUI();
+}
+
+TEST(GuiScreenshot, EveryWidget) {
+  ASSERT_NO_FATAL_FAILURE(BuildFixtureGui());
+  qel_SetScreen("screen_widgets", 0);
+  ASSERT_EQ(qel_ScreenName(), "screen_widgets");
+  qel_TPanel* panel = qel_GetPanel("pan_widgets");
+  ASSERT_NE(panel, nullptr);
+
+  // What the description files cannot say: values, the text field's input, the canvas's drawing,
+  // the group's layout and a scroll box.
+  auto* field = dynamic_cast<qel_TTextField*>(qel_GetGadget("pan_widgets/txt_name"));
+  ASSERT_NE(field, nullptr);
+  field->gMode = qel_TTextField::INPUT_MODE;
+  field->SetCursor(5);
+  field->gMillisecs = MilliSecs();
+  dynamic_cast<qel_TSlider*>(qel_GetGadget("pan_widgets/sld_h"))->SetValue(7);
+  dynamic_cast<qel_TSlider*>(qel_GetGadget("pan_widgets/sld_v"))->SetValue(2);
+  dynamic_cast<qel_TScrollBar*>(qel_GetGadget("pan_widgets/scr_v"))->SetValue(40);
+  dynamic_cast<qel_TScrollBar*>(qel_GetGadget("pan_widgets/scr_h"))->SetValue(75);
+  auto* canvas = dynamic_cast<qel_TCanvas*>(qel_GetGadget("pan_widgets/cnv_draw"));
+  ASSERT_NE(canvas, nullptr);
+  canvas->SetDraw([] {
+    SetColor(255, 210, 60);
+    DrawLine(-50, 60, 1000, 60);  // cut at both edges
+    DrawLine(0, 0, 199, 119);
+    qel_DrawCircle(100, 60, 40, 0);
+    SetColor(90, 200, 255);
+    DrawRect(150, 80, 100, 100);  // reaches beyond the corner
+    return 0;
+  });
+  dynamic_cast<qel_TCanvas*>(qel_GetGadget("pan_widgets/cnv_clear"))->SetDraw([] {
+    SetColor(255, 120, 160);
+    qel_DrawCircle(90, 60, 50, 1);  // over the panel: this canvas clears nothing
+    return 0;
+  });
+  qel_GetGadget("pan_widgets/grp_row")->Refresh();
+  qel_TScrollBox* box = qel_CreateScrollBox("box_list", 460, 290, 280, 250,
+                                            qel_TScrollBox::B_SCROLL, 400, 400, panel);
+  box->SetColour(20, 30, 60, 0, 0);
+  for (int i = 0; i < 12; ++i)  // one line each (no width to wrap to), wider than the box
+    qel_CreateLabel("lbl_row" + std::to_string(i),
+                    "Row " + std::to_string(i) + " of a list that scrolls both ways", 4, 4 + 30 * i,
+                    0, 26, 0, 1, box)
+        ->SetTextColour(255, 255, 255, 0, 0);
+  dynamic_cast<qel_TScrollBar*>(qel_GetGadget("pan_widgets/box_list:VScroll"))->SetValue(45);
+  dynamic_cast<qel_TScrollBar*>(qel_GetGadget("pan_widgets/box_list:HScroll"))->SetValue(30);
+  qel_TProgressBar* low = dynamic_cast<qel_TProgressBar*>(qel_GetGadget("pan_widgets/prg_low"));
+  SetProgressColour(low);
+
+  // Two frames: the scroll box takes its offsets from its bars in its first update.
+  TPixmap shot = Shoot(120, 160, 2, "gui_widgets.png");
+  ASSERT_TRUE(shot);
+
+  // The canvas at (360, 140) is cleared to 182848 and its drawing is cut at its edges: the
+  // horizontal line ends at the canvas's right edge, the square at its bottom-right corner.
+  ExpectNear(Pixel(shot, 362, 150), {0x18, 0x28, 0x48}, "canvas background");
+  ExpectNear(Pixel(shot, 450, 200), {255, 210, 60}, "canvas line");
+  ExpectNear(Pixel(shot, 559, 200), {255, 210, 60}, "line at the canvas's last column");
+  EXPECT_GT(Pixel(shot, 562, 200).b, 150) << "panel beyond the canvas";
+  ExpectNear(Pixel(shot, 559, 259), {90, 200, 255}, "square at the canvas's corner");
+  EXPECT_LT(Pixel(shot, 559, 261).g, 190) << "square cut at the canvas's bottom";
+  // The half-full bar at (35, 180), 220 wide: green from 40 to 144, the empty part after it.
+  Rgb fill = Pixel(shot, 100, 191), empty = Pixel(shot, 200, 191);
+  EXPECT_GT(fill.g, fill.r + 60);
+  EXPECT_GT(empty.r, 180);
   EndGraphics();
   qel_ResetGUI();
 }

@@ -61,6 +61,15 @@ struct qel_TContext {
   qel_TNineSlice panel_image;
   qel_TNineSlice button_image;
   int button_tips = 1;
+  qel_TNineSlice progress_image;
+  TImage check_box_image;
+  std::array<TImage, 4> scroll_button_image;
+  std::array<TImage, 6> scroll_bar_image;
+  TImage scroll_back_image;
+  qel_TNineSlice text_field_image;
+  TImage text_field_search_image;
+  std::array<TImage, 6> slider_bar_image;
+  TImage slider_back_image;
 
   // The description-file loader: the element registry, the pending links from buttons to
   // screens, and the folder of the file being read.

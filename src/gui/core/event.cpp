@@ -87,6 +87,18 @@ int qel_EventQueueSize() {
   return static_cast<int>(qel_Context().qel_EventQueue.size());
 }
 
+int qel_DropEvents(const qel_TGadget* source) {
+  auto of_source = [source](const qel_TEventRef& e) { return e->gSource == source; };
+  auto& queue = qel_Context().qel_EventQueue;
+  size_t before = queue.size();
+  queue.erase(std::remove_if(queue.begin(), queue.end(), of_source), queue.end());
+  if (source && source->gParent) {
+    auto& collected = source->gParent->gChildEvents;
+    collected.erase(std::remove_if(collected.begin(), collected.end(), of_source), collected.end());
+  }
+  return static_cast<int>(before - queue.size());
+}
+
 int qel_EventID() {
   return Current().gID;
 }

@@ -59,6 +59,10 @@ int qel_PollEvent();
 // The number of events waiting.
 int qel_EventQueueSize();
 
+// Takes every waiting event of that source off the queue, and out of the events its parent
+// collects, leaving the others in their order; the number taken off the queue.
+int qel_DropEvents(const qel_TGadget* source);
+
 // The fields of the current event (the last one taken; an empty event before the first).
 int qel_EventID();
 int qel_EventData();

@@ -31,15 +31,18 @@ void qel_TGadget::Render(float x, float y) {
   qel_State::Pop();
 }
 
+bool qel_TGadget::UpdatePressed(int x, int y) {
+  if (gState != MOUSEDOWN_STATE) return false;
+  if (MouseDown(1))
+    UpdateMouseDown(x, y);
+  else
+    UpdateMouseRelease(x, y);
+  return true;
+}
+
 void qel_TGadget::Update(int x, int y) {
   gChildEvents.clear();
-  if (gState == MOUSEDOWN_STATE) {
-    if (MouseDown(1))
-      UpdateMouseDown(x, y);
-    else
-      UpdateMouseRelease(x, y);
-    return;
-  }
+  if (UpdatePressed(x, y)) return;
   if (gHidden == 1) return;
   int cx = qel_Trunc(x + gX), cy = qel_Trunc(y + gY);
   for (size_t i = gChildren.size(); i-- > 0;) gChildren[i]->Update(cx, cy);

@@ -97,6 +97,11 @@ class qel_TGadget : public qel_TObject {
   // The GUI takes the mouse back from a gadget that can no longer be reached by the mouse (its
   // panel is not shown); no event. Kinds with a mode of their own end it here.
   virtual void LetGo();
+
+ protected:
+  // While the gadget is pressed: UpdateMouseDown as long as the button is held, else
+  // UpdateMouseRelease. True when it was pressed; nothing else of it is updated in that frame.
+  bool UpdatePressed(int x, int y);
 };
 
 // The gadget named by a path of panel name and child names joined by "/" (any letter case), or

@@ -11,6 +11,11 @@
 #include "gui/core/screen.h"
 #include "gui/core/state.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/check_box.h"
+#include "gui/widgets/progress_bar.h"
+#include "gui/widgets/scroll_bar.h"
+#include "gui/widgets/slider.h"
+#include "gui/widgets/text_field.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -130,6 +135,11 @@ void qel_GUI::LoadSkin(const std::string& folder) {
   // Each kind's own skin, in this order.
   qel_TPanel::RefreshSkin();
   qel_TButton::RefreshSkin();
+  qel_TProgressBar::RefreshSkin();
+  qel_TCheckBox::RefreshSkin();
+  qel_TScrollBar::RefreshSkin();
+  qel_TTextField::RefreshSkin();
+  qel_TSlider::RefreshSkin();
   LoadCursors();
 }
 

@@ -12,6 +12,12 @@ int qel_Trunc(double value) {
   return TruncToInt(value);
 }
 
+int qel_SaturateInt(int64_t value) {
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(value);
+}
+
 int qel_SetViewport(int x, int y, int width, int height) {
   int vx, vy, vw, vh;
   GetViewport(vx, vy, vw, vh);

@@ -2,6 +2,7 @@
 // colour texts, the one-character splitter, the float-to-int rule and the debug output.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 // Every float becomes an int by truncation toward zero (2.7 gives 2, -2.7 gives -2); NaN gives 0
 // and values beyond the int range stop at its ends.
 int qel_Trunc(double value);
+
+// An int from a wider sum, held at the ends of the int range.
+int qel_SaturateInt(int64_t value);
 
 // Sets the clip rectangle to the request limited by the current one; 0. A request that starts
 // left of (above) the current clip keeps its full width (height) from the clip's edge.

@@ -28,13 +28,7 @@ void qel_TButton::Render(float x, float y) {
 }
 
 void qel_TButton::Update(int x, int y) {
-  if (gState == MOUSEDOWN_STATE) {
-    if (MouseDown(1))
-      UpdateMouseDown(x, y);
-    else
-      UpdateMouseRelease(x, y);
-    return;
-  }
+  if (UpdatePressed(x, y)) return;
   if (gHidden) return;
   int cx = qel_Trunc(gX + x), cy = qel_Trunc(gY + y);
   for (size_t i = gChildren.size(); i-- > 0;) gChildren[i]->Update(cx, cy);

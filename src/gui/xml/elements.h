@@ -22,8 +22,45 @@ qel_TGadget* qel_Parse_Button(const std::string& name, int x, int y, int w, int 
 qel_TGadget* qel_Parse_ImageButton(const std::string& name, int x, int y, int w, int h,
                                    const std::string& text, qel_TGadget* parent,
                                    const TXmlReader& reader);
+// "textfield": the text is the field's content; the flag "search" (off by default) adds the
+// magnifier.
+qel_TGadget* qel_Parse_TextField(const std::string& name, int x, int y, int w, int h,
+                                 const std::string& text, qel_TGadget* parent,
+                                 const TXmlReader& reader);
+// "scrollbar": "length", "align", "max" and "range"; its size follows from length and align.
+qel_TGadget* qel_Parse_ScrollBar(const std::string& name, int x, int y, int w, int h,
+                                 const std::string& text, qel_TGadget* parent,
+                                 const TXmlReader& reader);
 // "label": "xalign", "yalign" and the flag "background" (off by default); made even without a
 // name.
 qel_TGadget* qel_Parse_Label(const std::string& name, int x, int y, int w, int h,
+                             const std::string& text, qel_TGadget* parent,
+                             const TXmlReader& reader);
+// "checkbox": the text is the caption; "align" (0 box at x, 1 box ending at x) and the flag
+// "checked" (off by default). Its size follows from the box and the caption.
+qel_TGadget* qel_Parse_Checkbox(const std::string& name, int x, int y, int w, int h,
+                                const std::string& text, qel_TGadget* parent,
+                                const TXmlReader& reader);
+// "progressbar": the text is the caption; "value" is always set (0 when missing, which posts
+// GadgetAction) and "fillcolour", when given, colours the fill.
+qel_TGadget* qel_Parse_ProgressBar(const std::string& name, int x, int y, int w, int h,
+                                   const std::string& text, qel_TGadget* parent,
+                                   const TXmlReader& reader);
+// "image": "url" names a file of the skin folder; the flag "fit" (on by default) and, when
+// given, "xalign" and "yalign".
+qel_TGadget* qel_Parse_Image(const std::string& name, int x, int y, int w, int h,
+                             const std::string& text, qel_TGadget* parent,
+                             const TXmlReader& reader);
+// "canvas": the flags "background" (on by default) and "events" (off by default).
+qel_TGadget* qel_Parse_Canvas(const std::string& name, int x, int y, int w, int h,
+                              const std::string& text, qel_TGadget* parent,
+                              const TXmlReader& reader);
+// "slider": "length", "align", "start", "end" and "inc"; its size follows from length and align.
+qel_TGadget* qel_Parse_Slider(const std::string& name, int x, int y, int w, int h,
+                              const std::string& text, qel_TGadget* parent,
+                              const TXmlReader& reader);
+// "group": "xalign", "yalign" and, when given, "xgap" and "ygap" (5 each otherwise). Its
+// children stay where their own x and y put them until the group is laid out.
+qel_TGadget* qel_Parse_Group(const std::string& name, int x, int y, int w, int h,
                              const std::string& text, qel_TGadget* parent,
                              const TXmlReader& reader);

@@ -199,7 +199,15 @@ int qel_Initialise_XML() {
   TGadgetType::Create("panel", qel_Parse_Panel);
   TGadgetType::Create("button", qel_Parse_Button);
   TGadgetType::Create("imagebutton", qel_Parse_ImageButton);
+  TGadgetType::Create("textfield", qel_Parse_TextField);
+  TGadgetType::Create("scrollbar", qel_Parse_ScrollBar);
   TGadgetType::Create("label", qel_Parse_Label);
+  TGadgetType::Create("checkbox", qel_Parse_Checkbox);
+  TGadgetType::Create("progressbar", qel_Parse_ProgressBar);
+  TGadgetType::Create("image", qel_Parse_Image);
+  TGadgetType::Create("canvas", qel_Parse_Canvas);
+  TGadgetType::Create("slider", qel_Parse_Slider);
+  TGadgetType::Create("group", qel_Parse_Group);
   return 0;
 }
 
