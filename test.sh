@@ -11,7 +11,8 @@ export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
 if [ $# -eq 0 ]; then
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_WERROR=ON \
+  # -O1 without debug information keeps this second build quick.
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DVQ_WERROR=ON \
     -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
   cmake --build build-sanitize -j"$(nproc)" --target test_gui
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build-sanitize/tests/test_gui --gtest_brief=1
