@@ -290,12 +290,25 @@ void qel_TTable::Show() {
 
 // ---- colours ----
 
-void qel_TTable::SetColour(int r, int g, int b, int kind, int column) {
+namespace {
+
+// Column -1 sets the table's own value of the kind, a column of the table that column's (set);
+// a kind outside 0 .. 2 and any other column are ignored.
+template <class T, class Set>
+void SetOfKind(qel_TTable& table, int kind, int column, std::array<T, 3>& own, const T& value,
+               Set set) {
   if (!qel_IsTableKind(kind)) return;
   if (column == -1)
-    gColour[static_cast<size_t>(kind)] = {r, g, b};
-  else if (qel_TTableColumn* c = Column(column))
-    c->SetColour(r, g, b, kind);
+    own[static_cast<size_t>(kind)] = value;
+  else if (column >= 0 && column < table.CountColumns())
+    set(*table.gColumns[static_cast<size_t>(column)]);
+}
+
+}  // namespace
+
+void qel_TTable::SetColour(int r, int g, int b, int kind, int column) {
+  SetOfKind(*this, kind, column, gColour, Rgb{r, g, b},
+            [&](qel_TTableColumn& c) { c.SetColour(r, g, b, kind); });
 }
 
 void qel_TTable::HexColour(const std::string& text, int kind, int column) {
@@ -305,11 +318,8 @@ void qel_TTable::HexColour(const std::string& text, int kind, int column) {
 }
 
 void qel_TTable::SetTextColour(int r, int g, int b, int kind, int column) {
-  if (!qel_IsTableKind(kind)) return;
-  if (column == -1)
-    gTextColour[static_cast<size_t>(kind)] = {r, g, b};
-  else if (qel_TTableColumn* c = Column(column))
-    c->SetTextColour(r, g, b, kind);
+  SetOfKind(*this, kind, column, gTextColour, Rgb{r, g, b},
+            [&](qel_TTableColumn& c) { c.SetTextColour(r, g, b, kind); });
 }
 
 void qel_TTable::HexTextColour(const std::string& text, int kind, int column) {
@@ -319,19 +329,13 @@ void qel_TTable::HexTextColour(const std::string& text, int kind, int column) {
 }
 
 void qel_TTable::SetAlpha(float alpha, int kind, int column) {
-  if (!qel_IsTableKind(kind)) return;
-  if (column == -1)
-    gAlpha[static_cast<size_t>(kind)] = alpha;
-  else if (qel_TTableColumn* c = Column(column))
-    c->SetAlpha(alpha, kind);
+  SetOfKind(*this, kind, column, gAlpha, alpha,
+            [&](qel_TTableColumn& c) { c.SetAlpha(alpha, kind); });
 }
 
 void qel_TTable::SetTextAlpha(float alpha, int kind, int column) {
-  if (!qel_IsTableKind(kind)) return;
-  if (column == -1)
-    gTextAlpha[static_cast<size_t>(kind)] = alpha;
-  else if (qel_TTableColumn* c = Column(column))
-    c->SetTextAlpha(alpha, kind);
+  SetOfKind(*this, kind, column, gTextAlpha, alpha,
+            [&](qel_TTableColumn& c) { c.SetTextAlpha(alpha, kind); });
 }
 
 // ---- columns ----
