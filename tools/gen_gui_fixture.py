@@ -116,6 +116,20 @@ def magnifier():
     return img
 
 
+def combo_arrow():
+    """A 9 x 7 arrow pointing down, white so that the text colour tints it."""
+    img = Image.new("RGBA", (9, 7), (0, 0, 0, 0))
+    ImageDraw.Draw(img).polygon([(0, 1), (8, 1), (4, 6)], fill=(255, 255, 255, 255))
+    return img
+
+
+def flag_icon(colour):
+    """A 14 x 12 icon for the lists' rows: a framed block of one colour."""
+    img = Image.new("RGBA", (14, 12), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rectangle([0, 0, 13, 11], fill=colour + (255,), outline=(30, 30, 30, 255))
+    return img
+
+
 def picture():
     """A 64 x 32 picture for the image gadgets: a checker of two blues with a white diagonal."""
     img = Image.new("RGBA", (64, 32), (0, 0, 0, 255))
@@ -233,6 +247,36 @@ WIDGETS_PANEL = """<?xml version="1.0"?>
 </panel>
 """
 
+# The lists and pickers: a table with a column of its own colours, a combo box, a date field and
+# a search box.
+LISTS_PANEL = """<?xml version="1.0"?>
+<panel name="pan_lists" x="20" y="20" w="760" h="560" colour="8898D0">
+  <label name="lbl_lists" x="15" y="10" w="300" h="20" text="Lists" textcolour="FFFFFF"/>
+  <table name="tbl_tracks" x="15" y="40" w="160" h="200" heading="Track" imagewidth="14"
+         headcolour="203060" headtext="FFFFFF" selectcolour="C03030" selecttext="FFFFFF"
+         colour="F0F4FF">
+    <tablecolumn w="60" heading="Laps" centre="1" colour="E0E8FF"/>
+    <tablecolumn w="90" heading="Best" selectcolour="3040C0"/>
+  </table>
+  <combobox name="cmb_detail" x="380" y="40" w="160" h="20" text="Detail" mh="120"
+            iconwidth="14" textcolour="10183A">
+    <comboitem text="Low" data="1"/>
+    <comboitem text="Medium" data="2"/>
+    <comboitem text="High" data="3"/>
+  </combobox>
+  <date name="dat_race" x="380" y="260" w="160" h="20" start="2000" end="2030"
+        textcolour="10183A"/>
+  <searchbox name="sbx_driver" x="15" y="300" w="200" h="20" iconwidth="14" null="-1"
+             textcolour="10183A"/>
+</panel>
+"""
+
+LISTS_SCREEN = """<?xml version="1.0"?>
+<screen name="screen_lists" family="test">
+  <panel name="pan_lists"/>
+</screen>
+"""
+
 WIDGETS_SCREEN = """<?xml version="1.0"?>
 <screen name="screen_widgets" family="test">
   <panel name="pan_widgets"/>
@@ -269,6 +313,19 @@ LANGUAGES = """<?xml version="1.0" encoding="UTF-8"?>
   <tag name="One"><trans lang="en">One</trans></tag>
   <tag name="Two"><trans lang="en">Two</trans></tag>
   <tag name="Three"><trans lang="en">Three</trans></tag>
+  <tag name="Lists"><trans lang="en">Lists and pickers</trans></tag>
+  <tag name="Track"><trans lang="en">Track</trans></tag>
+  <tag name="Laps"><trans lang="en">Laps</trans></tag>
+  <tag name="Best"><trans lang="en">Best lap</trans></tag>
+  <tag name="Detail"><trans lang="en">Detail</trans></tag>
+  <tag name="Low"><trans lang="en">Low</trans></tag>
+  <tag name="Medium"><trans lang="en">Medium</trans></tag>
+  <tag name="High"><trans lang="en">High</trans></tag>
+  <tag name="S"><trans lang="en">S</trans></tag>
+  <tag name="M"><trans lang="en">M</trans></tag>
+  <tag name="T"><trans lang="en">T</trans></tag>
+  <tag name="W"><trans lang="en">W</trans></tag>
+  <tag name="F"><trans lang="en">F</trans></tag>
 </velquor>
 """
 
@@ -279,6 +336,11 @@ def main():
     save(frame_skin(110, 235, 252, 255, 160), "graphics", "textfield.png")
     save(frame_skin(90, 150, 235, 255, 140), "graphics", "progress.png")
     save(magnifier(), "graphics", "search.png")
+    save(frame_skin(120, 240, 250, 255, 150), "graphics", "combobox.png")
+    save(combo_arrow(), "graphics", "combobox arrow.png")
+    save(frame_skin(90, 200, 238, 245, 130), "graphics", "menu.png")
+    save(flag_icon((220, 60, 60)), "graphics", "icon_red.png")
+    save(flag_icon((60, 170, 80)), "graphics", "icon_green.png")
     save(check_strip(), "graphics", "checkbox.png")
     save(Image.new("RGBA", (4, 4), (175, 175, 175, 255)), "graphics", "scrollback.png")
     for direction in ("up", "down", "left", "right"):
@@ -297,6 +359,8 @@ def main():
     write(MAIN_PANELS.replace("pan_", "old_"), "Panels", "main.xml.bak")
     write(WIDGETS_PANEL, "Panels", "widgets.xml")
     write(WIDGETS_SCREEN, "Screens", "widgets.xml")
+    write(LISTS_PANEL, "Panels", "lists.xml")
+    write(LISTS_SCREEN, "Screens", "lists.xml")
     write(START_SCREEN, "Screens", "start.xml")
     write(OPTIONS_SCREEN, "Screens", "more", "options.xml")
     write(LANGUAGES, "Languages", "VQ.blf", base=OUT)

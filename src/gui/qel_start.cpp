@@ -12,6 +12,8 @@ bool g_date = false, g_draw = false, g_gui = false, g_xml = false;
 void qel_StartDate() {
   if (g_date) return;
   g_date = true;
+  // The date and time types (QelDate, QelTime) and the calendar and clock functions are plain
+  // values and arithmetic: they keep no state and need nothing made before their first use.
 }
 
 void qel_StartDraw() {

@@ -1,7 +1,9 @@
-// Opens the window, builds the GUI from the fixture skin and draws two of its screens as PNGs:
-// the start screen with the mouse over a button (<build>/gui_core.png) and the screen of every
-// widget (<build>/gui_widgets.png). Checks the pixels that only a real drawing shows: the tinted
-// skin frame, the clip of a label, the cursor's hot spot, a canvas's clip and clear, and fills.
+// Opens the window, builds the GUI from the fixture skin and draws three of its screens as PNGs:
+// the start screen with the mouse over a button (<build>/gui_core.png), the screen of every
+// widget (<build>/gui_widgets.png) and the lists and pickers with their pop-up parts open
+// (<build>/gui_lists.png). Checks the pixels that only a real drawing shows: the tinted skin
+// frame, the clip of a label, the cursor's hot spot, a canvas's clip and clear, fills, and the
+// colours of a table's selected row.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -149,6 +151,54 @@ TEST(GuiScreenshot, EveryWidget) {
   Rgb fill = Pixel(shot, 100, 191), empty = Pixel(shot, 200, 191);
   EXPECT_GT(fill.g, fill.r + 60);
   EXPECT_GT(empty.r, 180);
+  EndGraphics();
+  qel_ResetGUI();
+}
+
+TEST(GuiScreenshot, ListsAndPickers) {
+  ASSERT_NO_FATAL_FAILURE(BuildFixtureGui());
+  qel_SetScreen("screen_lists", 0);
+  ASSERT_EQ(qel_ScreenName(), "screen_lists");
+  auto* table = dynamic_cast<qel_TTable*>(qel_GetGadget("pan_lists/tbl_tracks"));
+  auto* combo = dynamic_cast<qel_TComboBox*>(qel_GetGadget("pan_lists/cmb_detail"));
+  auto* date = dynamic_cast<qel_TDate*>(qel_GetGadget("pan_lists/dat_race"));
+  auto* search = dynamic_cast<qel_TSearchBox*>(qel_GetGadget("pan_lists/sbx_driver"));
+  ASSERT_TRUE(table && combo && date && search);
+
+  // What a program gives them: rows with icons and a selection, a chosen entry with its icon,
+  // a date, a choice and search results, and every pop-up part open.
+  TImage red = qel_LoadSkinImage("icon_red.png"), green = qel_LoadSkinImage("icon_green.png");
+  const char* tracks[] = {"Devuze", "Rurodu", "Vedo",  "Vorezaz", "Harbour", "Dunes",
+                          "Quarry", "Spiral", "Delta", "Canyon",  "Summit",  "Lagoon"};
+  for (int i = 0; i < 12; ++i)
+    table->AddItem({tracks[i], std::to_string(3 + i % 4), "1:" + std::to_string(10 + 3 * i) + ".5"},
+                   i, nullptr, {i % 3 ? green : red});
+  table->SelectItem(2);
+  combo->AddItem("Ultra", 4, nullptr, green);
+  combo->SelectItem(3);
+  combo->Open(400, 82);
+  date->SetCalendarDate(14, 3, 2008);
+  date->Open(400, 302);
+  search->SetAll("Ann", 7, red);
+  search->AddItem("Ann", 7, red);
+  search->AddItem("Anna", 8, green);
+  search->gSearchPanel->gSearch->SetText("An");
+  search->Open(35, 342);
+
+  // Two frames: the calendar turns to the date's month in its first update.
+  TPixmap shot = Shoot(700, 560, 2, "gui_lists.png");
+  ASSERT_TRUE(shot);
+
+  // The table at (35, 60): the header is 20 high, rows lie 22 apart, so the selected row 2
+  // starts at y 126. The scroll bar shows, and the columns are 154, 54 and 84 wide from x 35,
+  // 192 and 249. Above the text of the row: the select colour C03030 in the first column and
+  // the third column's own 3040C0; the row before it in the second column's own E0E8FF.
+  ExpectNear(Pixel(shot, 180, 127), {0xC0, 0x30, 0x30}, "selected row, table's select colour");
+  ExpectNear(Pixel(shot, 240, 127), {0xC0, 0x30, 0x30}, "selected row, second column");
+  ExpectNear(Pixel(shot, 330, 127), {0x30, 0x40, 0xC0}, "selected row, column's own colour");
+  ExpectNear(Pixel(shot, 240, 105), {0xE0, 0xE8, 0xFF}, "row 1, column's own colour");
+  ExpectNear(Pixel(shot, 180, 105), {0xF0, 0xF4, 0xFF}, "row 1, first column");
+  EXPECT_GT(Pixel(shot, 191, 127).b, Pixel(shot, 191, 127).r) << "the gap between two columns";
   EndGraphics();
   qel_ResetGUI();
 }

@@ -14,8 +14,8 @@ void WidgetTest::SetUp() {
 }
 
 void PrintTo(const Posted& event, std::ostream* out) {
-  *out << "event " << event.id << " " << event.source << " " << event.data << " (" << event.x << ", " << event.y << ") "
-       << event.extra;
+  *out << "event " << event.id << " " << event.source << " " << event.data << " (" << event.x
+       << ", " << event.y << ") " << event.extra;
 }
 
 std::vector<Posted> DrainPosted() {
@@ -28,7 +28,10 @@ std::vector<Posted> DrainPosted() {
     e.data = qel_EventData();
     e.x = qel_EventX();
     e.y = qel_EventY();
-    if (qel_TObject* extra = qel_EventExtra()) e.extra = extra->ToString();
+    if (auto* gadget = dynamic_cast<qel_TGadget*>(qel_EventExtra()))
+      e.extra = gadget->gName;
+    else if (qel_TObject* extra = qel_EventExtra())
+      e.extra = extra->ToString();
     events.push_back(e);
   }
   return events;

@@ -26,7 +26,7 @@ struct Posted {
   int id = 0;
   std::string source;
   int data = 0, x = 0, y = 0;
-  std::string extra;  // the extra's text form, "" for none
+  std::string extra;  // the extra's text form (a gadget's name), "" for none
   bool operator==(const Posted&) const = default;
 };
 

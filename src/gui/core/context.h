@@ -70,6 +70,15 @@ struct qel_TContext {
   TImage text_field_search_image;
   std::array<TImage, 6> slider_bar_image;
   TImage slider_back_image;
+  qel_TNineSlice combo_box_image;
+  TImage combo_arrow_image;
+  qel_TNineSlice combo_menu_image;
+  qel_TNineSlice date_image;
+  TImage date_arrow_image;
+  qel_TNineSlice date_panel_image;
+  qel_TNineSlice search_box_image;
+  TImage search_box_search_image;
+  qel_TNineSlice search_panel_image;
 
   // The description-file loader: the element registry, the pending links from buttons to
   // screens, and the folder of the file being read.

@@ -10,6 +10,12 @@
 #include "gui/core/panel.h"
 #include "gui/core/screen.h"
 #include "gui/core/state.h"
+#include "gui/lists/combo_box.h"
+#include "gui/lists/combo_menu.h"
+#include "gui/lists/date.h"
+#include "gui/lists/date_panel.h"
+#include "gui/lists/search_box.h"
+#include "gui/lists/search_panel.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/check_box.h"
 #include "gui/widgets/progress_bar.h"
@@ -135,10 +141,16 @@ void qel_GUI::LoadSkin(const std::string& folder) {
   // Each kind's own skin, in this order.
   qel_TPanel::RefreshSkin();
   qel_TButton::RefreshSkin();
+  qel_TComboBox::RefreshSkin();
+  qel_TComboMenu::RefreshSkin();
   qel_TProgressBar::RefreshSkin();
   qel_TCheckBox::RefreshSkin();
   qel_TScrollBar::RefreshSkin();
   qel_TTextField::RefreshSkin();
+  qel_TDate::RefreshSkin();
+  qel_TDatePanel::RefreshSkin();
+  qel_TSearchBox::RefreshSkin();
+  qel_TSearchPanel::RefreshSkin();
   qel_TSlider::RefreshSkin();
   LoadCursors();
 }

@@ -5,6 +5,7 @@
 #include "gui/core/gui.h"
 #include "gui/core/helpers.h"
 #include "gui/core/panel.h"
+#include "gui/lists/table.h"
 #include "gui/widgets/progress_bar.h"
 
 int qel_SetGuiColour(const std::string& panel_colour, const std::string& gadget_colour,
@@ -28,6 +29,26 @@ int qel_SetGuiColour(const std::string& panel_colour, const std::string& gadget_
   return 0;
 }
 
+namespace {
+
+// Every column's own row colours: the gadget colour at 0.9 (the float nearest, below 0.9: 100
+// gives 89), the text colour and the alpha. A text colour that does not read leaves the gadget
+// colour's components, unscaled, as the text colour.
+void ColourTableRows(qel_TTable* table, const std::string& gadget_colour,
+                     const std::string& text_colour, float alpha) {
+  const double factor = 0.9f;
+  for (const auto& column : table->gColumns) {
+    int r = 0, g = 0, b = 0;
+    qel_HexColour(gadget_colour, r, g, b);
+    column->SetColour(qel_Trunc(r * factor), qel_Trunc(g * factor), qel_Trunc(b * factor), 0);
+    qel_HexColour(text_colour, r, g, b);
+    column->SetTextColour(r, g, b, 0);
+    column->SetAlpha(alpha, 0);
+  }
+}
+
+}  // namespace
+
 int qel_ColourGadgets(qel_TGadget* gadget, const std::string& gadget_colour,
                       const std::string& text_colour, const std::string& panel_colour,
                       float alpha) {
@@ -36,6 +57,8 @@ int qel_ColourGadgets(qel_TGadget* gadget, const std::string& gadget_colour,
     qel_TGadget* child = gadget->gChildren[i];
     if (dynamic_cast<qel_TProgressBar*>(child)) {
       child->HexTextColour("000000", 0, 0);
+    } else if (auto* table = dynamic_cast<qel_TTable*>(child)) {
+      ColourTableRows(table, gadget_colour, text_colour, alpha);
     } else {
       child->HexColour(gadget_colour, 0, 0);
       child->HexTextColour(text_colour, 0, 0);

@@ -9,7 +9,9 @@ class qel_TGadget;
 
 // Gives every registered panel the panel colour, the text colour and the alpha, every gadget
 // inside them and inside the extras the gadget colour and text colour (a progress bar only black
-// text), and every extra the gadget and text colours; keeps the mouse colour. 0.
+// text; a table nothing itself, but each of its columns rows in the gadget colour at 0.9, the
+// text colour and the alpha), and every extra the gadget and text colours; keeps the mouse
+// colour. 0.
 int qel_SetGuiColour(const std::string& panel_colour, const std::string& gadget_colour,
                      const std::string& text_colour, float alpha, const std::string& mouse_colour);
 

@@ -195,7 +195,7 @@ void ParseFolder(const std::string& folder, bool screens) {
 }  // namespace
 
 int qel_Initialise_XML() {
-  // The toolkit's elements, in this order; the kinds that join the toolkit add theirs here.
+  // The toolkit's elements, in this order.
   TGadgetType::Create("panel", qel_Parse_Panel);
   TGadgetType::Create("button", qel_Parse_Button);
   TGadgetType::Create("imagebutton", qel_Parse_ImageButton);
@@ -204,8 +204,14 @@ int qel_Initialise_XML() {
   TGadgetType::Create("label", qel_Parse_Label);
   TGadgetType::Create("checkbox", qel_Parse_Checkbox);
   TGadgetType::Create("progressbar", qel_Parse_ProgressBar);
+  TGadgetType::Create("combobox", qel_Parse_ComboBox);
+  TGadgetType::Create("comboitem", qel_Parse_ComboItem);
   TGadgetType::Create("image", qel_Parse_Image);
+  TGadgetType::Create("table", qel_Parse_Table);
+  TGadgetType::Create("tablecolumn", qel_Parse_TableColumn);
+  TGadgetType::Create("searchbox", qel_Parse_SearchBox);
   TGadgetType::Create("canvas", qel_Parse_Canvas);
+  TGadgetType::Create("date", qel_Parse_Date);
   TGadgetType::Create("slider", qel_Parse_Slider);
   TGadgetType::Create("group", qel_Parse_Group);
   return 0;

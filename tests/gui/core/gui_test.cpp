@@ -278,8 +278,9 @@ TEST_F(GuiTest, AMissingSkinDrawsNothingAndIsLoggedOncePerFile) {
   int warnings = 0;
   for (const std::string& line : log.lines())
     if (line.find("Skin image not found") != std::string::npos) ++warnings;
-  // Each kind's files (the slider shares the scroll bar's three) and four cursors, once each.
-  EXPECT_EQ(warnings, 17);
+  // Each kind's files (the slider shares the scroll bar's three; the combo box, date field and
+  // search box share theirs, and so do the pop-up parts) and four cursors, once each.
+  EXPECT_EQ(warnings, 20);
   EXPECT_TRUE(log.Contains(dir / "NoSkin/graphics/panel.png"));
   qel_TPanel* panel = qel_CreatePanel("pan", 0, 0, 6, 6, nullptr);
   qel_CreateButton("btn", "", 1, 1, 3, 3, panel);

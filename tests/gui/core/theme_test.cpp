@@ -7,9 +7,13 @@
 #include "gui/core/context.h"
 #include "gui/core/gui.h"
 #include "gui/core/panel.h"
+#include "gui/lists/combo_box.h"
+#include "gui/lists/combo_menu.h"
+#include "gui/lists/table.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/label.h"
 #include "gui/widgets/progress_bar.h"
+#include "gui/widgets/scroll_bar.h"
 #include "support/gui_support.h"
 
 namespace {
@@ -61,6 +65,35 @@ TEST_F(GuiTest, TheThemeColoursPanelsGadgetsAndExtrasEachInTheirOwnWay) {
   EXPECT_EQ(label->gColour, (Rgb{0, 0, 0}));
   EXPECT_EQ(label->gTextColour, (Rgb{0, 0, 0}));
   EXPECT_EQ((Rgb{ctx.gMouseR, ctx.gMouseG, ctx.gMouseB}), (Rgb{0x11, 0x22, 0x33}));
+}
+
+TEST_F(GuiTest, TheThemeGivesEveryColumnOfATableItsRowColoursAndLeavesTheTableItself) {
+  qel_TPanel* panel = qel_CreatePanel("pan", 0, 0, 400, 300, nullptr);
+  qel_TTable* table = qel_CreateTable("tbl", 0, 0, 100, "", 50, nullptr, 0, 0, 1, panel);
+  table->AddColumn(40, "", nullptr, 0, 0);
+  qel_TComboBox* box = qel_CreateComboBox("cmb", "", 0, 0, 80, 20, 0, 0, 0, panel);
+  qel_TTable* menu_table = box->gMenu->gTable;
+  box->gMenu->SetAlpha(0.4f, 0, 0);
+
+  qel_SetGuiColour("102030", "64C832", "F0E0D0", 0.8f, "112233");
+  for (qel_TTable* t : {table, menu_table}) {
+    SCOPED_TRACE(t->gName);
+    for (const auto& column : t->gColumns) {
+      EXPECT_EQ(column->gColour[0], (Rgb{89, 179, 44}));  // the gadget colour at 0.9, cut
+      EXPECT_EQ(column->gTextColour[0], (Rgb{0xF0, 0xE0, 0xD0}));
+      EXPECT_FLOAT_EQ(column->gAlpha[0], 0.8f);
+      EXPECT_EQ(column->HasColour(1) + column->HasColour(2), 0);
+    }
+    EXPECT_EQ(t->gColour[0], (Rgb{255, 255, 255}));
+    EXPECT_EQ(t->gScroll->gColour, (Rgb{100, 200, 50}));
+  }
+  EXPECT_EQ(box->gColour, (Rgb{100, 200, 50}));
+  EXPECT_EQ(box->gMenu->gColour, (Rgb{100, 200, 50}));
+  EXPECT_FLOAT_EQ(box->gMenu->gAlpha, 0.4f);
+  // A text colour that does not read leaves the gadget colour's own components.
+  qel_SetGuiColour("102030", "FF8000", "bad", 1, "112233");
+  EXPECT_EQ(table->gColumns[1]->gColour[0], (Rgb{229, 115, 0}));
+  EXPECT_EQ(table->gColumns[1]->gTextColour[0], (Rgb{255, 128, 0}));
 }
 
 TEST_F(GuiTest, TheLayoutIsCentredOnALargerDisplayByMovingEveryPanelOnEachCall) {

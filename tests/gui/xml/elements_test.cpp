@@ -8,6 +8,13 @@
 #include "gui/core/gadget.h"
 #include "gui/core/gui.h"
 #include "gui/core/panel.h"
+#include "gui/lists/combo_box.h"
+#include "gui/lists/combo_menu.h"
+#include "gui/lists/date.h"
+#include "gui/lists/date_panel.h"
+#include "gui/lists/search_box.h"
+#include "gui/lists/search_panel.h"
+#include "gui/lists/table.h"
 #include "gui/widgets/canvas.h"
 #include "gui/widgets/check_box.h"
 #include "gui/widgets/group.h"
@@ -139,6 +146,105 @@ TEST_F(GuiTest, EachWidgetElementReadsItsOwnAttributesAndLeavesTheRest) {
                                    {action, "prg_v", 100, 0, 0, ""},
                                    {action, "sld", 2, 0, 0, ""},
                                    {action, "sld_bare", 0, 0, 0, ""}}));
+}
+
+TEST_F(GuiTest, TheListElementsMakeTablesWithColumnsAndPickersWithTheirOwnAttributes) {
+  vqtest::TempDir dir;
+  vqtest::WriteFile(
+      dir / "Skin/Panels/l.xml",
+      "<panel name=\"pan_w\" w=\"700\" h=\"500\">\n"
+      "  <table name=\"tbl\" x=\"10\" y=\"20\" w=\"150\" h=\"200\" heading=\"Name\""
+      " imagewidth=\"16\" ih=\"18\" headcolour=\"102030\" headtext=\"FFFFFF\""
+      " headalpha=\"0.5\" selectcolour=\"C00000\" selecttextalpha=\"0.25\" background=\"0\""
+      " headbackground=\"0\" header=\"false\" highlight=\"false\" colour=\"00FF00\">\n"
+      "    <tablecolumn w=\"100\" heading=\"Laps\" centre=\"1\" colour=\"0000FF\""
+      " selectcolour=\"00C000\" headalpha=\"0.75\" name=\"ignored\"/>\n"
+      "    <tablecolumn w=\"50\"/>\n"
+      "  </table>\n"
+      "  <table name=\"tbl_on\" w=\"40\" h=\"100\" header=\"False\"/>\n"
+      "  <tablecolumn w=\"30\"/>\n"
+      "  <combobox name=\"cmb\" x=\"10\" y=\"240\" w=\"120\" h=\"20\" text=\"Pick\""
+      " mw=\"200\" mh=\"90\" ih=\"16\" iconwidth=\"12\">\n"
+      "    <comboitem text=\"One\" data=\"1\"/><comboitem text=\"Two\" data=\"2\"/>\n"
+      "    <comboitem text=\"Three\" data=\"3\"/>\n"
+      "  </combobox>\n"
+      "  <comboitem text=\"Stray\" data=\"9\"/>\n"
+      "  <date name=\"dat\" x=\"10\" y=\"280\" w=\"120\" h=\"20\" start=\"2001\""
+      " end=\"2003\" text=\"unused\"/>\n"
+      "  <date name=\"dat_bare\" w=\"120\" h=\"20\"/>\n"
+      "  <searchbox name=\"sbx\" w=\"150\" h=\"20\" pw=\"220\" ph=\"120\" ih=\"16\""
+      " null=\"-5\" iconwidth=\"14\" textcolour=\"102030\"/>\n"
+      "  <searchbox name=\"sbx_bare\" w=\"150\" h=\"20\"/>\n"
+      "</panel>\n");
+  qel_Initialise_XML();
+  qel_LoadSkin(dir / "Skin");
+  qel_ParseGUI();
+  using Rgb = std::array<int, 3>;
+
+  // The element's w is the first column's width; the columns follow in document order.
+  auto* tbl = Find<qel_TTable>("tbl");
+  ASSERT_NE(tbl, nullptr);
+  ASSERT_EQ(tbl->CountColumns(), 3);
+  EXPECT_EQ(tbl->gColumns[0]->gWidth, 150);
+  EXPECT_EQ(tbl->gColumns[1]->gWidth, 100);
+  EXPECT_EQ(tbl->gColumns[2]->gWidth, 50);
+  EXPECT_EQ(tbl->gColumns[0]->gHeading, "@Name");  // looked up, and missing here
+  EXPECT_EQ(tbl->gColumns[1]->gHeading, "@Laps");
+  EXPECT_EQ(tbl->gColumns[2]->gHeading, "");
+  EXPECT_EQ(tbl->gColumns[0]->gImageWidth, 16);
+  EXPECT_EQ(tbl->gColumns[1]->gCentre, 1);
+  EXPECT_EQ(tbl->gIH, 18);
+  EXPECT_EQ(tbl->gHeader, 0);
+  EXPECT_EQ(tbl->gHighlight, 0);
+  EXPECT_EQ(tbl->gBackground, (std::array<int, 2>{0, 0}));
+  // The table's head and select attributes go to every column, the common colour to the first
+  // column's rows, a column's own attributes to that column.
+  EXPECT_EQ(tbl->gColour[2], (Rgb{0x10, 0x20, 0x30}));
+  EXPECT_EQ(tbl->gTextColour[2], (Rgb{255, 255, 255}));
+  EXPECT_FLOAT_EQ(tbl->gAlpha[2], 0.5f);
+  EXPECT_EQ(tbl->gColour[1], (Rgb{0xC0, 0, 0}));
+  EXPECT_FLOAT_EQ(tbl->gTextAlpha[1], 0.25f);
+  EXPECT_EQ(tbl->gColour[0], (Rgb{255, 255, 255}));
+  EXPECT_EQ(tbl->gColumns[0]->gColour[0], (Rgb{0, 255, 0}));
+  EXPECT_EQ(tbl->gColumns[1]->gColour[0], (Rgb{0, 0, 255}));
+  EXPECT_EQ(tbl->gColumns[1]->gColour[1], (Rgb{0, 0xC0, 0}));
+  EXPECT_FLOAT_EQ(tbl->gColumns[1]->gAlpha[2], 0.75f);
+  EXPECT_EQ(tbl->gColumns[2]->HasColour(0), 0);
+  EXPECT_EQ(Find<qel_TTable>("tbl_on")->gHeader, 1);
+  EXPECT_NE(Find<qel_TScrollBar>("tbl:Scroll"), nullptr);
+
+  auto* cmb = Find<qel_TComboBox>("cmb");
+  ASSERT_NE(cmb, nullptr);
+  EXPECT_EQ(cmb->gText, "@Pick");
+  ASSERT_EQ(cmb->CountItems(), 3);
+  EXPECT_EQ(cmb->GetText(0), "@One");
+  EXPECT_EQ(cmb->GetData(2), 3);
+  EXPECT_EQ(cmb->gIconWidth, 12);
+  EXPECT_EQ(cmb->gMenu->gW, 200);
+  EXPECT_EQ(cmb->gMenu->gMaxH, 90);
+  EXPECT_EQ(cmb->gMenu->gTable->gIH, 16);
+
+  auto* dat = Find<qel_TDate>("dat");
+  ASSERT_NE(dat, nullptr);
+  EXPECT_EQ(dat->gDatePanel->gYear->CountItems(), 3);
+  EXPECT_EQ(dat->gDatePanel->gYear->GetData(0), 2001);
+  auto* bare = Find<qel_TDate>("dat_bare");
+  EXPECT_EQ(bare->gDatePanel->gYear->CountItems(), 1);  // the single year 0
+  EXPECT_EQ(bare->gDatePanel->gYear->GetText(0), "0");
+
+  auto* sbx = Find<qel_TSearchBox>("sbx");
+  ASSERT_NE(sbx, nullptr);
+  EXPECT_EQ(sbx->gSearchPanel->gW, 220);
+  EXPECT_EQ(sbx->gSearchPanel->gH, 120);
+  EXPECT_EQ(sbx->gSearchPanel->gResults->gIH, 16);
+  EXPECT_EQ(sbx->GetData(), -5);
+  EXPECT_EQ(sbx->gIconWidth, 14);
+  EXPECT_EQ(sbx->gTextColour, (Rgb{0x10, 0x20, 0x30}));
+  EXPECT_EQ(Find<qel_TSearchBox>("sbx_bare")->gSearchPanel->gW, 150);
+  EXPECT_EQ(Find<qel_TSearchBox>("sbx_bare")->gSearchPanel->gH, 200);
+
+  // The stray column and entry made nothing; every table brought its scroll bar.
+  EXPECT_EQ(qel_GetPanel("pan_w")->gChildren.size(), 9u);
 }
 
 }  // namespace
