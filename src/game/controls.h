@@ -3,6 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // 1 while the control's binding is held, else 0.
 int32_t ButtonDown(int32_t control);
+
+// Replaces what ButtonDown reads with a function of the control (tests and headless runs);
+// nullptr restores the bindings.
+void SetControlSource(std::function<int32_t(int32_t)> source);

@@ -6,6 +6,8 @@ int32_t gMillisecs = 0;
 int32_t gRaceType = 1;
 int32_t OpView = 3;
 int32_t OpBombZoom = 1;
+int32_t OpDifficulty = 1;
+float OpVolumeFX = 1.0f;
 
 float GetGameSpeed() {
   return ups > 0 ? static_cast<float>(cGameSpeed) / static_cast<float>(ups) : 1.0f;

@@ -15,5 +15,11 @@ extern int32_t OpView;
 // 1 to zoom out while the player's bomb is live.
 extern int32_t OpBombZoom;
 
+// The difficulty: 1 easy, 2 normal, 3 hard.
+extern int32_t OpDifficulty;
+
+// The sound-effect volume, 0 to 1.
+extern float OpVolumeFX;
+
 // The movement factor of one logic update: cGameSpeed / ups.
 float GetGameSpeed();

@@ -1,27 +1,201 @@
-// TCar: one of the twelve ships. So far only what the track and its camera use of it.
+// TCar: one racing ship, the player's or a computer driver's, and the roster of all twelve: the
+// list, the key the list is ranked by and the operations that create, reset, step and find ships.
+// Positions are track units (a cell is 256), angles degrees growing clockwise on the screen, times
+// game-clock milliseconds (gMillisecs).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "app/coll_circle.h"
+#include "platform/audio.h"
+#include "platform/graphics.h"
+#include "race/blur.h"
+#include "track/way_point.h"
 
 class TCar {
  public:
-  int32_t id = 0;          // the team row, 1 to 12
-  int32_t controller = 0;  // 1 for the player's ship, 0 for a computer driver
-  double x = 0;            // world units
-  double y = 0;
+  using List = std::vector<std::shared_ptr<TCar>>;
 
-  // Every ship, in race order once a race runs.
-  static std::vector<std::shared_ptr<TCar>> list;
+  TImage img;              // the sprite, handle at its centre
+  TImage img2;             // the same picture, handle at (0, 1): the icon of the tables
+  int32_t randno = 0;      // 1 to 1000, drawn anew at every reset; tie-break of the finish order
+  int32_t id = 0;          // ship number 1 to 12: the row of table team
+  std::string name;        // from table team
+  int32_t controller = 0;  // 1 the player's ship, 0 a computer driver
+  double damage = 0;       // 0 to 100; 100 is destroyed
+  int32_t dietime = 0;     // when damage reached 100
+  double kers = 0;         // boost store 0 to 200
+  int32_t gassing = 0;     // this step: 1 throttle, -1 brake or reverse, 0 neither
+  int32_t pitting = 0;     // 1 while a computer driver runs the pit lane
+  int32_t position = 0;    // race position, 1 the leader; 0 from a reset until the grid
+  int32_t lastwallcollision = 0;  // when the ship last hit a wall
+  double x = 100;                 // the centre
+  double y = 100;
+  double oldx = 100;  // the centre at the start of the last step
+  double oldy = 100;
+  double xvel = 0;  // knock-back per step, decaying
+  double yvel = 0;
+  float speed = 0;      // along the heading; negative when reversing
+  float drift = 0;      // sideways, positive toward heading + 90
+  float steer = 0;      // turn of this step; halves every step
+  float direction = 0;  // heading, kept between -1 and 359
+  float olddirection = 0;
+  int32_t terrain = 0;                  // under the ship: 0 off the track, 1 track, 2 pit lane
+  int32_t oldterrain = 0;               // whose loop plays on chn_MyTerrain; 1000 restarts it
+  std::vector<TBlur> l_blur;            // motion-blur ghosts
+  int32_t lastblur = 0;                 // when the last ghost was added
+  int32_t lapscomplete = -1;            // -1 until the first crossing of check-point line 1
+  int32_t lastwayline = 0;              // id of the last check-point line crossed in order
+  std::shared_ptr<TWayPoint> nextwp;    // the way-point the ship steers for, or none
+  double dir2wp = 0;                    // signed turn from the heading to nextwp
+  double limitspeed = 1;                // computer driver's speed retention, 0.5 to 1
+  std::vector<std::string> l_laptimes;  // each completed lap in ms as decimal text
+  double shield = 0;                    // armour: indirect damage is divided by it
+  double topspeed = 0;
+  double handling = 0;  // steering rate, degrees per step
+  double accel = 0;
+  int32_t lapstarttime = 0;    // when the running lap began
+  int32_t lastlaptime = 0;     // duration of the last completed lap
+  int32_t bestlaptime = 0;     // best lap of this race, 0 for none
+  int32_t racefinishtime = 0;  // race time at the finish, 0 while not finished
+  std::string colour;          // six hexadecimal digits
+  float orderposy = 0;         // screen y of the icon in the position ladder
+  TChannel chn_MyTerrain;      // the looping terrain sound, or none
+  TChannel chn_MyFX;           // always none: each one-shot plays on a new channel
+  int32_t randomoffspell = 0;  // when the last loss-of-control spell began (it lasts 2500 ms)
+  int32_t myracingline = 0;    // racing line followed, 0 to 9
+  int32_t lastpickup = 0;      // weapon kind of the last weapon-pad pick-up
+  int32_t weapon = 0;          // held weapon, 0 none
+  int32_t weaponcount = 0;
+  int32_t lastweaponshot = 0;
+  float shieldalpha = 0;        // the hit flash
+  float weaponshieldalpha = 0;  // the weapon shield, up while above 0
+  TCollCircle coll_fleft;       // the driver's look-ahead circles
+  TCollCircle coll_fright;
+  TCollCircle coll_left;
+  TCollCircle coll_right;
+  int32_t pts = 0;  // tournament points
 
-  // The player's ship: the first whose controller is 1, else the first whose id is 1, else the
-  // first of the list; none for an empty list.
+  // Every ship, in creation order until the first sort, afterwards in the order of the last sort
+  // (the race order after every racing step).
+  static List list;
+  // The key of Compare: 1 finish order, 2 race order, 3 points order; set right before a sort.
+  static int32_t sortby;
+
+  // A ship with the construction defaults.
+  TCar();
+
+  // ---- roster ----
+
+  // Makes the ship of the team row with that number (controller 1 the player's, 0 a computer
+  // driver's) and appends it to the list. Always 0.
+  static int32_t Create(int32_t controller, int32_t number);
+  // Recomputes shield, handling, accel and topspeed from the team row, the tuning constants, the
+  // difficulty and the race type. Always 0.
+  int32_t LoadStats();
+  // Makes the ship with that number the player's and every other a computer driver's. Always 0.
+  static int32_t SetHumanRacer(int32_t number);
+  // Readies every ship for a race; finish 0 keeps the last finish times. Always 0.
+  static int32_t ResetCarsAll(int32_t finish);
+  // Stops and drops both sound channels of every ship. Always 0.
+  static int32_t ResetChannelsAll();
+  // Clears every ship's tournament points. Always 0.
+  static int32_t ResetPointsAll();
+  // Drops every ship and empties the list. Always 0.
+  static int32_t ClearAll();
+  // The player's ship: the first whose controller is 1, else the first with id 1, else the first
+  // of the list; none for an empty list.
   static TCar* SelectHumanCar();
+  // The first ship with that number, or none.
+  static TCar* SelectById(int32_t number);
+  // The first ship at that race position, or none.
+  static TCar* GetCarByPosition(int32_t position);
+  // 1 when the ship has done its laps or is destroyed, else 0.
+  int32_t RaceIsOver() const;
 
-  // Puts every ship back into its pre-race state (keep 0 keeps the last finish times). Always 0.
-  static int32_t ResetCarsAll(int32_t keep);
+  // ---- one racing step ----
 
-  // Puts the ships on the track's starting grid in the order of the last race. Always 0.
+  // One update step of every ship in the order the list had when the step began, then the race
+  // order and the camera. Always 0.
+  static int32_t UpdateAll();
+  // Fades the hit flash and the weapon shield. Always 0.
+  int32_t UpdateShieldAlpha();
+  // Sorts the list into race order and numbers the positions from 1. Always 0.
+  static int32_t UpdatePositionsAll();
+  // One step of this ship: sound and terrain, controls or computer driver, speed, turn, motion,
+  // then collisions, pick-ups and check-point lines. Always 0.
+  int32_t Update();
+
+  // ---- computer driver ----
+
+  // 1 to move left (the right is blocked), 2 to move right (the left is blocked), 3 when both
+  // sides are clear or the ship is pitting.
+  int32_t CheckRoadClear();
+  // Follows a random racing line of two or more points; keeps the current one when there is
+  // none. Always 0.
+  int32_t GetNewRacingLine();
+
+  // ---- terrain ----
+
+  // The ground at (x, y) of the grid level: 0 off the track, 1 track, 2 pit lane.
+  int32_t GetTerrain(int32_t level, float px, float py) const;
+  // "Blank", "Tarmac", "PitLane", or "" for another value.
+  static std::string GetTerrainString(int32_t value);
+
+  // ---- collisions and laps ----
+
+  // Keeps the ship in the track area, bounces it off walls and lets it touch other ships.
+  // Always 0.
+  int32_t CheckCollisions();
+  // Counts the check-point lines the last move crossed, the laps, lap times, records and the
+  // finish. Always 0.
+  int32_t CheckWayLines();
+
+  // ---- race order ----
+
+  // Below 0 when this ship goes before the other by the key sortby, above 0 when after, 0 for
+  // an unknown key.
+  int32_t Compare(const TCar& other) const;
+  // Sorts the list ascending by Compare, keeping the order of ships that compare 0 or less.
+  static void SortList();
+
+  // ---- starting grid ----
+
+  // Lines the ships up on the grid tiles in the order of the last finish, each with a racing line
+  // and a race position. Always 0.
   static int32_t ResetStartingPositions();
+
+  // ---- sounds ----
+
+  // Reads the terrain for this step and keeps the ship's terrain loop and its particles. Always 0.
+  int32_t DoEngineSound();
+  // The volume of a sound this ship makes, within [0, 1].
+  float GetVolume() const;
+  // The distance to the player's ship, at least 1.
+  float GetDistanceFromHumanCar() const;
+  // flag 1 silences every terrain loop, 0 restarts them at their next step. Always 0.
+  static int32_t PauseSound(int32_t flag);
+
+  // ---- damage, pick-ups, weapons and blur ----
+
+  // Adds damage: indirect (direct 0) is divided by the shield and is blocked by the weapon shield
+  // and in eliminator races; damage reaching 100 destroys the ship. Always 0.
+  int32_t AddDamage(float amount, int32_t direct);
+  // Takes the boost and weapon pads the ship runs over. Always 0.
+  int32_t CheckPickUps();
+  // Uses the held weapon once. Always 0.
+  int32_t FireWeapon();
+  // Adds and fades the motion-blur ghosts. Always 0.
+  int32_t UpdateBlur();
+
+ private:
+  // The computer driver's part of a step, with the steering rate r and the road check.
+  void DriveAsComputer(float r, int32_t roadclear);
+  // The player's controls and way-point tracking, with the steering rate r.
+  void DriveAsPlayer(float r);
+  // The racing line this ship follows; an empty line for an index out of range.
+  const TWayPointList& OwnLine() const;
 };

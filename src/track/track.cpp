@@ -1,5 +1,11 @@
 #include "track/track.h"
 
+#include <cmath>
+
+#include "app/geometry.h"
+#include "race/car.h"
+#include "track/track_globals.h"
+
 namespace {
 
 constexpr const char* kTrackColours[] = {"$FFFF0000", "$FF00FF66", "$FF0066FF", "$FFFFFF00",
@@ -44,6 +50,27 @@ std::shared_ptr<TWayPoint> TTrack::GetWayPoint(int32_t n, const TWayPointList& l
   return FirstFrom(n, list);
 }
 
+std::shared_ptr<TWayPoint> TTrack::GetNearestWaypoint(int32_t x, int32_t y,
+                                                      const TWayPointList& list,
+                                                      int32_t add_origin) const {
+  float qx = static_cast<float>(x), qy = static_cast<float>(y);
+  if (add_origin == 1) {
+    qx += std::fabs(originx);
+    qy += std::fabs(originy);
+  }
+  std::shared_ptr<TWayPoint> best;
+  float best_distance = 100000000.0f;
+  for (const auto& p : list) {
+    float d =
+        static_cast<float>(GetDistance(qx, qy, static_cast<float>(p->x), static_cast<float>(p->y)));
+    if (d < best_distance) {
+      best_distance = d;
+      best = p;
+    }
+  }
+  return best;
+}
+
 std::shared_ptr<TWayLine> TTrack::GetWayLine(int32_t n) const {
   return FirstFrom(n, l_waylines);
 }
@@ -51,5 +78,14 @@ std::shared_ptr<TWayLine> TTrack::GetWayLine(int32_t n) const {
 int32_t TTrack::SetTrackColour(int32_t i) {
   i_Colour = i > 8 ? 1 : i;
   if (i_Colour >= 1) s_Colour = kTrackColours[i_Colour - 1];
+  return 0;
+}
+
+// The race-information table itself joins here with the race screens.
+int32_t TTrack::UpdateRaceInfoTable() {
+  TCar::sortby = 1;
+  TCar::SortList();
+  int32_t place = 0;
+  for (const auto& car : TCar::list) car->position = ++place;
   return 0;
 }

@@ -78,9 +78,19 @@ class TTrack {
   // empty list.
   std::shared_ptr<TWayPoint> GetWayPoint(int32_t n, const TWayPointList& list) const;
 
+  // The point of the list nearest to (x, y), the earlier of two at the same distance; with
+  // add_origin 1, (x, y) is a screen position and the camera offset is added first. None for an
+  // empty list.
+  std::shared_ptr<TWayPoint> GetNearestWaypoint(int32_t x, int32_t y, const TWayPointList& list,
+                                                int32_t add_origin) const;
+
   // The first check-point line whose id is n or more, else the first line; none when there is
   // none.
   std::shared_ptr<TWayLine> GetWayLine(int32_t n) const;
+
+  // Refreshes the race information after a completed lap: ranks the ships by finish order and
+  // gives each its place in it as its position. Always 0.
+  int32_t UpdateRaceInfoTable();
 
   // Sets the colour index (above 8 becomes 1) and its colour text; an index of 0 or less is kept
   // but leaves the text as it was. Always 0.

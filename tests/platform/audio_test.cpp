@@ -42,17 +42,8 @@ const Sounds& S() {
   return *sounds;
 }
 
-std::vector<float> Mix(int frames) {
-  std::vector<float> out(2 * static_cast<size_t>(frames));
-  MixAudio(out.data(), frames);
-  return out;
-}
-
-bool Silent(const std::vector<float>& v) {
-  for (float x : v)
-    if (x != 0.0f) return false;
-  return true;
-}
+using vqtest::Mix;
+using vqtest::Silent;
 
 // Mixes in small blocks until the channel stops playing; the frames mixed (-1 past a limit).
 int FramesUntilDone(const TChannel& ch, int block = 16) {

@@ -1,0 +1,159 @@
+// What a ship runs into: the edge of the track area, the walls and the other ships.
+#include <algorithm>
+#include <cmath>
+
+#include "app/geometry.h"
+#include "game/game_globals.h"
+#include "platform/audio.h"
+#include "platform/text.h"
+#include "race/car.h"
+#include "race/particle.h"
+#include "race/race_globals.h"
+#include "track/track_globals.h"
+
+namespace {
+
+constexpr double kAreaLow = -32;
+constexpr double kBounceSpeed = 6;
+constexpr int32_t kStepBackWindowMs = 3000;
+constexpr int32_t kStepBackPoints = 3;
+constexpr double kContactShift = 10;
+constexpr float kContactDistance = 27;
+constexpr double kPush = 0.25;
+
+void PlayCrash(const TSound& sound, const TCar& car) {
+  SetChannelVolume(PlaySound(sound), car.GetVolume());
+}
+
+// The first wall segment, in the order of the wall points, that the segment from a to b crosses
+// (touching counts): where it crosses, and the segment's ends, p the later point and q the one
+// before it; no ends when it crosses none.
+struct WallHit {
+  TInterceptPoint at;
+  const TWayPoint* p = nullptr;
+  const TWayPoint* q = nullptr;
+};
+
+WallHit FirstWallCrossed(const TTrack& t, float ax, float ay, float bx, float by) {
+  WallHit hit;
+  const TWayPoint* q = nullptr;
+  for (const auto& point : t.l_wallpoints) {
+    const TWayPoint& p = *point;
+    if (p.id >= 1 && q) {
+      hit.at = Lines_Intersect(ax, ay, bx, by, static_cast<float>(p.x), static_cast<float>(p.y),
+                               static_cast<float>(q->x), static_cast<float>(q->y));
+      if (hit.at.intercept == 1) {
+        hit.p = &p;
+        hit.q = q;
+        return hit;
+      }
+    }
+    q = &p;
+  }
+  return WallHit{};
+}
+
+// The point of the list nearest to (x, y) with no wall in between, or none.
+std::shared_ptr<TWayPoint> NearestInSight(const TTrack& t, double x, double y,
+                                          const TWayPointList& list) {
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  std::shared_ptr<TWayPoint> best;
+  float best_distance = 0;
+  for (const auto& p : list) {
+    const float px = static_cast<float>(p->x), py = static_cast<float>(p->y);
+    float d = static_cast<float>(GetDistance(fx, fy, px, py));
+    if (best && d >= best_distance) continue;
+    if (FirstWallCrossed(t, fx, fy, px, py).p) continue;
+    best = p;
+    best_distance = d;
+  }
+  return best;
+}
+
+bool ShieldUp(const TCar& car) {
+  return car.weaponshieldalpha > 0;
+}
+
+}  // namespace
+
+int32_t TCar::CheckCollisions() {
+  if (!track) return 0;
+  TTrack& t = *track;
+
+  const double high_x = t.trackw * static_cast<double>(t.mastertilesize);
+  const double high_y = t.trackh * static_cast<double>(t.mastertilesize);
+  if (x < kAreaLow || x > high_x) x = oldx;
+  if (y < kAreaLow || y > high_y) y = oldy;
+
+  if (RaceIsOver() == 0) {
+    const float ax = static_cast<float>(oldx), ay = static_cast<float>(oldy);
+    const float bx = static_cast<float>(x), by = static_cast<float>(y);
+    // At most one wall a step.
+    WallHit hit = FirstWallCrossed(t, ax, ay, bx, by);
+    if (hit.p) {
+      const TWayPoint& p = *hit.p;
+      const TWayPoint& q = *hit.q;
+      float move_dir = static_cast<float>(GetDirection(ax, ay, bx, by));
+      x = oldx;
+      y = oldy;
+      float wall_dir =
+          static_cast<float>(GetDirection(static_cast<float>(p.x), static_cast<float>(p.y),
+                                          static_cast<float>(q.x), static_cast<float>(q.y)));
+      double bounce = wall_dir + GetDiffBetweenTwoAngles(move_dir, wall_dir, 0);
+      xvel = kBounceSpeed * CosDeg(bounce);
+      yvel = kBounceSpeed * SinDeg(bounce);
+      AddDamage(static_cast<float>(1 + std::fabs(speed * CDAMAGE_WALL)), 0);
+      TParticle::Collision(TruncToInt(hit.at.x), TruncToInt(hit.at.y), direction + 180, speed,
+                           colour);
+      PlayCrash(snd_Crash_Wall, *this);
+      // A computer driver that hits walls twice in a short while has lost its way-point: on its
+      // racing line it takes up the nearest point it can see past the walls (the nearest at all
+      // when it sees none), in the pit lane it goes back three points.
+      if (controller == 0 && gMillisecs < lastwallcollision + kStepBackWindowMs && nextwp) {
+        if (pitting == 0) {
+          if (auto seen = NearestInSight(t, x, y, OwnLine()))
+            nextwp = seen;
+          else if (auto nearest = t.GetNearestWaypoint(TruncToInt(x), TruncToInt(y), OwnLine(), 0))
+            nextwp = nearest;
+        } else if (pitting == 1) {
+          int32_t n = std::max(1, nextwp->id - kStepBackPoints);
+          if (auto back = t.GetWayPoint(n, t.l_pitwaypoints)) nextwp = back;
+        }
+      }
+      lastwallcollision = gMillisecs;
+      speed = 0;
+      drift = 0;
+      kers = 0;
+    }
+  }
+
+  if (pitting != 0 || damage >= 100) return 0;
+  const double back = static_cast<double>(direction) + 180;
+  const double shift_x = kContactShift * CosDeg(back), shift_y = kContactShift * SinDeg(back);
+  for (const auto& item : list) {
+    TCar& other = *item;
+    if (&other == this || other.pitting != 0 || other.damage >= 100) continue;
+    const float px = static_cast<float>(x + shift_x), py = static_cast<float>(y + shift_y);
+    const float qx = static_cast<float>(other.x + shift_x);
+    const float qy = static_cast<float>(other.y + shift_y);
+    if (static_cast<float>(GetDistance(px, py, qx, qy)) >= kContactDistance) continue;
+    const double a = Atan2Deg(static_cast<double>(qy) - py, static_cast<double>(qx) - px);
+    if (!(ShieldUp(*this) && !ShieldUp(other))) {
+      xvel += other.speed * kPush * CosDeg(a + 180);
+      yvel += other.speed * kPush * SinDeg(a + 180);
+    }
+    if (!(ShieldUp(other) && !ShieldUp(*this))) {
+      other.xvel += speed * kPush * CosDeg(a);
+      other.yvel += speed * kPush * SinDeg(a);
+    }
+    if (RaceIsOver() == 0 && other.RaceIsOver() == 0) {
+      AddDamage((std::fabs(speed) + std::fabs(other.speed)) * 0.1f * CDAMAGE_CARS, 0);
+      other.AddDamage((std::fabs(speed) + std::fabs(other.speed)) * 0.1f * CDAMAGE_CARS, 0);
+    }
+    PlayCrash(snd_Crash_Ship, *this);
+    TParticle::Collision(TruncToInt(px), TruncToInt(py), direction, speed, colour);
+    TParticle::Collision(TruncToInt(qx), TruncToInt(qy), other.direction, other.speed,
+                         other.colour);
+  }
+  return 0;
+}

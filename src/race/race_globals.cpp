@@ -1,0 +1,58 @@
+#include "race/race_globals.h"
+
+#include <string>
+
+#include "app/globals.h"
+#include "app/settings_file.h"
+
+float CSHIELD_STANDARD = 0;
+float CHANDLING_STANDARD = 0;
+float CACCEL_STANDARD = 0;
+float CTOPSPEED_STANDARD = 0;
+float CDRIFT = 0;
+float CFRIC_TARMAC = 0;
+float CFRIC_GRAVEL = 0;
+float CFRIC_PITLANE = 0;
+float CDAMAGE_CARS = 0;
+float CDAMAGE_WALL = 0;
+float CDAMAGE_TRACK = 0;
+float CCOMSPEED_EASY = 0;
+float CCOMSPEED_NORMAL = 0;
+float CCOMSPEED_HARD = 0;
+
+TSound snd_Engine;
+TSound snd_Grid;
+TSound snd_Recharge;
+TSound snd_Crash_Wall;
+TSound snd_Crash_Ship;
+TSound snd_finallap;
+TSound snd_newrecord;
+TSound snd_eliminated;
+TSound snd_damagecritical;
+
+std::deque<TSound> radioqueue;
+
+void LoadShipTuning() {
+  const std::string file = gAppLoc + "Settings/Engine.ini";
+  struct Key {
+    const char* name;
+    float min, max;
+    float* value;
+  } const keys[] = {
+      {"shield_standard", 0, 10, &CSHIELD_STANDARD},
+      {"handling_standard", 0, 10, &CHANDLING_STANDARD},
+      {"accel_standard", 0, 1, &CACCEL_STANDARD},
+      {"topspeed_standard", 5, 15, &CTOPSPEED_STANDARD},
+      {"drift", 0, 1, &CDRIFT},
+      {"fric_tarmac", 0, 1, &CFRIC_TARMAC},
+      {"fric_gravel", 0, 1, &CFRIC_GRAVEL},
+      {"fric_pitlane", 0, 1, &CFRIC_PITLANE},
+      {"damage_cars", 0.1f, 10, &CDAMAGE_CARS},
+      {"damage_wall", 0.1f, 10, &CDAMAGE_WALL},
+      {"damage_track", 0.1f, 10, &CDAMAGE_TRACK},
+      {"comspeed_easy", 500, 10000, &CCOMSPEED_EASY},
+      {"comspeed_normal", 500, 10000, &CCOMSPEED_NORMAL},
+      {"comspeed_hard", 500, 10000, &CCOMSPEED_HARD},
+  };
+  for (const Key& k : keys) *k.value = LoadVariable(file, k.name, k.min, k.max);
+}

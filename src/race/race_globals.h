@@ -1,0 +1,45 @@
+// The ship simulation's globals: the tuning constants of "Settings/Engine.ini", the sounds the
+// ships make and the announcer queue.
+#pragma once
+
+#include <deque>
+
+#include "platform/audio.h"
+
+// Ship baseline, each clamped to its bounds when read; 0 until LoadShipTuning.
+extern float CSHIELD_STANDARD;    // 0-10: base armour
+extern float CHANDLING_STANDARD;  // 0-10: base steering rate, degrees per step
+extern float CACCEL_STANDARD;     // 0-1: base acceleration per step
+extern float CTOPSPEED_STANDARD;  // 5-15: base top speed, units per step
+extern float CDRIFT;              // 0-1: sideways-slide retention per 1/60 s (less 1/150)
+// Speed retention per 1/60 s on the track, off it and in the pit lane, 0-1.
+extern float CFRIC_TARMAC;
+extern float CFRIC_GRAVEL;
+extern float CFRIC_PITLANE;
+// Damage factors, 0.1-10: ship contact, wall hits, off the track per step.
+extern float CDAMAGE_CARS;
+extern float CDAMAGE_WALL;
+extern float CDAMAGE_TRACK;
+// The computer drivers' bend divisors by difficulty, 500-10000: a larger one takes bends faster.
+extern float CCOMSPEED_EASY;
+extern float CCOMSPEED_NORMAL;
+extern float CCOMSPEED_HARD;
+
+// Reads the constants above from gAppLoc + "Settings/Engine.ini", each within its bounds.
+void LoadShipTuning();
+
+// The loops of a ship's terrain (engine on the track, grid off it, recharge in the pit lane),
+// the crash sounds and the announcer samples the ships queue; empty until loaded, and an empty
+// sound plays as nothing.
+extern TSound snd_Engine;
+extern TSound snd_Grid;
+extern TSound snd_Recharge;
+extern TSound snd_Crash_Wall;
+extern TSound snd_Crash_Ship;
+extern TSound snd_finallap;
+extern TSound snd_newrecord;
+extern TSound snd_eliminated;
+extern TSound snd_damagecritical;
+
+// The announcer queue: samples played one after another, oldest first.
+extern std::deque<TSound> radioqueue;

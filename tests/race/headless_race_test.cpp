@@ -1,0 +1,112 @@
+// Twelve computer ships race three laps on each built-in track without a window, from a fixed
+// seed and clock: everyone finishes in time, nobody is stuck, the positions stay a ranking of 1
+// to 12 at every step, and the same seed gives the same race.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "race/car.h"
+#include "support/race_support.h"
+#include "track/track_globals.h"
+
+namespace {
+
+constexpr int32_t kSeed = 20240611;
+constexpr int32_t kLaps = 3;
+constexpr int32_t kShips = 12;
+constexpr double kMaxRaceSeconds = 360;  // three laps of the longest track on easy take ~265
+constexpr double kMaxOffTrackSeconds = 4;
+// A racing ship reaches its next way-point (they lie about a cell apart) within this time, or at
+// least gets two cells away from where it took that way-point up (from the back of the grid the
+// first one lies eight cells ahead).
+constexpr double kMaxSecondsPerWayPoint = 5;
+constexpr double kMinHeadway = 512;
+
+struct Outcome {
+  std::vector<int32_t> order;  // ship ids, first to last
+  std::vector<int32_t> finish;
+  std::vector<std::vector<std::string>> laps;
+};
+
+// Runs the race, checking every step as it goes.
+Outcome Race(const std::string& name, int32_t difficulty) {
+  vqtest::HeadlessRace race;
+  EXPECT_TRUE(race.Start(name, kLaps, difficulty, kSeed));
+  const int64_t max_steps = static_cast<int64_t>(kMaxRaceSeconds * ups);
+  const int64_t max_off = static_cast<int64_t>(kMaxOffTrackSeconds * ups);
+  const int64_t max_same_point = static_cast<int64_t>(kMaxSecondsPerWayPoint * ups);
+  std::vector<int64_t> off(kShips + 1, 0), same_point(kShips + 1, 0);
+  std::vector<const TWayPoint*> target(kShips + 1, nullptr);
+  std::vector<std::pair<double, double>> taken_at(kShips + 1);
+  std::vector<int32_t> places(kShips), all(kShips);
+  std::iota(all.begin(), all.end(), 1);
+  bool failed = false;
+  while (!race.AllOver() && race.steps() < max_steps && !failed) {
+    race.Step();
+    for (size_t i = 0; i < TCar::list.size(); ++i) places[i] = TCar::list[i]->position;
+    std::sort(places.begin(), places.end());
+    if (places != all) {
+      ADD_FAILURE() << name << ": positions are no ranking at step " << race.steps();
+      failed = true;
+    }
+    for (const auto& car : TCar::list) {
+      if (car->RaceIsOver()) continue;
+      off[car->id] = car->terrain == 0 ? off[car->id] + 1 : 0;
+      if (off[car->id] > max_off) {
+        ADD_FAILURE() << name << ": ship " << car->id << " off the track at " << car->x << ","
+                      << car->y << " since step " << race.steps() - max_off;
+        failed = true;
+      }
+      if (car->nextwp.get() != target[car->id]) {
+        target[car->id] = car->nextwp.get();
+        taken_at[car->id] = {car->x, car->y};
+        same_point[car->id] = 0;
+      }
+      auto [tx, ty] = taken_at[car->id];
+      if (++same_point[car->id] > max_same_point &&
+          std::hypot(car->x - tx, car->y - ty) < kMinHeadway) {
+        ADD_FAILURE() << name << ": ship " << car->id << " stuck at " << car->x << "," << car->y
+                      << " since step " << race.steps() - max_same_point;
+        failed = true;
+      }
+    }
+  }
+  Outcome out;
+  TCar::sortby = 1;
+  TCar::SortList();
+  for (const auto& car : TCar::list) {
+    EXPECT_EQ(car->lapscomplete, kLaps) << name << ": ship " << car->id;
+    EXPECT_LT(car->damage, 100) << name << ": ship " << car->id;
+    out.order.push_back(car->id);
+    out.finish.push_back(car->racefinishtime);
+    out.laps.push_back(car->l_laptimes);
+  }
+  return out;
+}
+
+class HeadlessRaceTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(HeadlessRaceTest, EveryShipFinishesAndTheSameSeedGivesTheSameRace) {
+  Outcome first = Race(GetParam(), 2);
+  Outcome again = Race(GetParam(), 2);
+  EXPECT_EQ(first.order, again.order);
+  EXPECT_EQ(first.finish, again.finish);
+  EXPECT_EQ(first.laps, again.laps);
+}
+
+TEST_P(HeadlessRaceTest, EveryShipFinishesOnEasyAndOnHard) {
+  Outcome easy = Race(GetParam(), 1);
+  Outcome hard = Race(GetParam(), 3);
+  // The harder the race, the faster its winner.
+  EXPECT_LT(hard.finish.front(), easy.finish.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInTracks, HeadlessRaceTest,
+                         testing::Values("Test_Track", "Devuze", "Vedo", "Rurodu", "Vorezaz"));
+
+}  // namespace
