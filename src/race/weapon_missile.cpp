@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float kNoTarget = 9999;  // ships this far or farther are never chased
-constexpr double kCone = 45;       // the target must lie less than this off the heading
+constexpr float kCone = 45;        // the target must lie less than this off the heading
 }  // namespace
 
 int32_t TWeapon_Missile::Create(TCar& car) {
@@ -34,7 +34,8 @@ int32_t TWeapon_Missile::Update() {
   if (target) {
     float bearing = static_cast<float>(
         GetDirection(x, y, static_cast<float>(target->x), static_cast<float>(target->y)));
-    double d = GetDiffBetweenTwoAngles(direction, bearing, 0);
+    // Kept in single precision like the headings, so a bearing 45 degrees off counts as 45.
+    float d = static_cast<float>(GetDiffBetweenTwoAngles(direction, bearing, 0));
     if (std::fabs(d) < kCone) direction += d >= 0 ? CWEAPONTURN_MISSILE : -CWEAPONTURN_MISSILE;
   }
   Move();
