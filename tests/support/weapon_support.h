@@ -20,7 +20,8 @@ class WeaponWorld : public ShipWorld {
 
   // Adds a wall from (x1, y1) to (x2, y2) as a new polyline of two points.
   void AddWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-  // Places an object (0 a boost pad, 1 a weapon pad) centred on (x, y).
+  // Places an object (0 a boost pad, 1 a weapon pad) centred on (x, y); the reference holds
+  // until the next object is placed.
   TTileData& AddPad(int32_t id, int32_t x, int32_t y);
 };
 
