@@ -107,10 +107,10 @@ void TWeapon::Move() {
   y = static_cast<float>(y + speed * SinDeg(direction));
 }
 
-void TWeapon::PointBehind(float distance, int32_t& px, int32_t& py) const {
+void TWeapon::Puff(float distance, float pace) const {
   const double back = static_cast<double>(direction) + 180;
-  px = TruncToInt(x + distance * CosDeg(back));
-  py = TruncToInt(y + distance * SinDeg(back));
+  TParticle::Smoke(TruncToInt(x + distance * CosDeg(back)), TruncToInt(y + distance * SinDeg(back)),
+                   colour, direction, speed * pace, 1.0f);
 }
 
 void TWeapon::UpdateAll() {

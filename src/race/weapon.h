@@ -91,8 +91,9 @@ class TWeapon {
                      float speed, const TSound& sound);
   // The move step: keeps the position as the old one, then moves speed along the heading.
   void Move();
-  // x and y of the point the distance behind the weapon, truncated to whole units.
-  void PointBehind(float distance, int32_t& px, int32_t& py) const;
+  // One puff of smoke in the weapon's colour the distance behind it, on its heading at pace
+  // times its speed.
+  void Puff(float distance, float pace) const;
 
  private:
   // Takes the weapon off the list without a trace; false when it had left already.

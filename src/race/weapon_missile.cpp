@@ -4,7 +4,6 @@
 
 #include "app/geometry.h"
 #include "race/car.h"
-#include "race/particle.h"
 #include "race/weapon_set.h"
 
 namespace {
@@ -49,8 +48,6 @@ int32_t TWeapon_Missile::Update() {
     Expire(2);
     return 0;
   }
-  int32_t px, py;
-  PointBehind(32, px, py);
-  TParticle::Smoke(px, py, colour, direction, speed * 0.85f, 1.0f);
+  Puff(32, 0.85f);
   return 0;
 }

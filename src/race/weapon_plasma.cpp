@@ -1,7 +1,6 @@
 #include "race/weapon_plasma.h"
 
 #include "race/car.h"
-#include "race/particle.h"
 #include "race/weapon_set.h"
 
 int32_t TWeapon_Plasma::Create(TCar& car) {
@@ -20,8 +19,6 @@ int32_t TWeapon_Plasma::Update() {
     Expire(1);
     return 0;
   }
-  int32_t px, py;
-  PointBehind(16, px, py);
-  TParticle::Smoke(px, py, colour, direction, speed * 0.75f, 1.0f);
+  Puff(16, 0.75f);
   return 0;
 }

@@ -150,10 +150,8 @@ TEST(HitTest, TheWeaponShieldTakesTheHitButNotTheDebris) {
 }
 
 TEST(HitTest, HeavierHitsSoundLouderAndABlastMakesNoHitSound) {
-  StartOggSoundLoader();
-  StartSoftwareAudioDriver();
-  SetAudioDeviceless(true);
-  ASSERT_EQ(SetAudioDriver(kSoftwareAudioDriver), 1);
+  vqtest::DevicelessMixer mixer;
+  ASSERT_TRUE(mixer.running());
   vqtest::TempDir dir;
   TSound bang =
       LoadSound(vqtest::MakeOgg(dir / "bang.ogg", "-r 44100 -c 1", "synth 0.5 sine 300"), 0);
@@ -180,8 +178,6 @@ TEST(HitTest, HeavierHitsSoundLouderAndABlastMakesNoHitSound) {
   }
   snd_Explosion_Small.reset();
   snd_Explosion_Medium.reset();
-  SetAudioDriver("");
-  SetAudioDeviceless(false);
 }
 
 }  // namespace

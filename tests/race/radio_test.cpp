@@ -16,10 +16,7 @@ namespace {
 class RadioTest : public testing::Test {
  protected:
   void SetUp() override {
-    StartOggSoundLoader();
-    StartSoftwareAudioDriver();
-    SetAudioDeviceless(true);
-    ASSERT_EQ(SetAudioDriver(kSoftwareAudioDriver), 1);
+    ASSERT_TRUE(mixer_.running());
     chn_Radio = AllocChannel();
     radioqueue.clear();
     // 0.2 s and 0.1 s of tone; played at 0.9 they last 9800 and 4900 frames.
@@ -29,8 +26,6 @@ class RadioTest : public testing::Test {
   void TearDown() override {
     radioqueue.clear();
     chn_Radio.reset();
-    SetAudioDriver("");
-    SetAudioDeviceless(false);
     OpVolumeFX = 1;
   }
   TSound Sample(const std::string& name, const std::string& synth) {
@@ -38,6 +33,7 @@ class RadioTest : public testing::Test {
     EXPECT_TRUE(s);
     return s;
   }
+  vqtest::DevicelessMixer mixer_;
   vqtest::TempDir dir_;
   TSound first_, second_;
 };
