@@ -1,7 +1,9 @@
 // What a racing step of twelve ships costs: the headless race of the tests (twelve computer
-// ships, three laps, a fixed seed) on each built-in track, each step timed on its own. Prints
-// the median microseconds per step, the steps per second that gives, the share of a 60 Hz frame,
-// and the winner's lap times on easy, normal and hard.
+// ships, three laps, a fixed seed) on each built-in track, each step timed on its own. First the
+// ships alone (the pads taken off the track), then with the pads and weapons live and the particle
+// list kept full at the tuning file's limit. Prints the median microseconds per step, the steps
+// per second that gives, the share of a 60 Hz frame, and for the ships alone the winner's lap
+// times on easy, normal and hard; for the armed races the hits and the most live shots.
 // Run: build/bench/bench_race
 #include <algorithm>
 #include <chrono>
@@ -9,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "race/car.h"
+#include "race/particle.h"
+#include "race/race_globals.h"
+#include "race/weapon.h"
 #include "support/race_support.h"
 
 namespace {
@@ -25,35 +31,59 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Races the track; the time of each step in microseconds, and the winner's lap times.
-std::vector<double> RaceTimed(const char* name, int32_t difficulty, std::string& winner_laps) {
-  vqtest::HeadlessRace race;
+struct Run {
   std::vector<double> step_us;
-  if (!race.Start(name, kLaps, difficulty, kSeed)) {
+  std::string winner_laps;
+  int64_t hits = 0;
+  size_t most_shots = 0;
+};
+
+// Fills the particle list to one past the limit with bursts at the ships.
+void FillParticles() {
+  size_t i = 0;
+  while (static_cast<int64_t>(TParticle::Particles().size()) <= CMAX_PARTICLES) {
+    const TCar& car = *TCar::list[i++ % TCar::list.size()];
+    TParticle::Explosion(TruncToInt(car.x), TruncToInt(car.y), car.colour, 2, 1);
+  }
+}
+
+// Races the track, timing each step.
+Run RaceTimed(const char* name, int32_t difficulty, bool armed) {
+  vqtest::HeadlessRace race;
+  Run run;
+  if (!race.Start(name, kLaps, difficulty, kSeed, {.pads = armed})) {
     std::fprintf(stderr, "%s did not load\n", name);
-    return step_us;
+    return run;
   }
   while (!race.AllOver() && race.steps() < kMaxSteps) {
+    if (armed) FillParticles();
     auto t0 = std::chrono::steady_clock::now();
     race.Step();
     auto t1 = std::chrono::steady_clock::now();
-    step_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    run.step_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    run.most_shots = std::max(run.most_shots, TWeapon::Count());
   }
+  run.hits = race.hits();
   const TCar* winner = nullptr;
   for (const auto& car : TCar::list)
     if (car->racefinishtime > 0 && (!winner || car->racefinishtime < winner->racefinishtime))
       winner = car.get();
-  winner_laps.clear();
   if (winner)
     for (const std::string& lap : winner->l_laptimes)
-      winner_laps += std::to_string(std::stod(lap) / 1000.0).substr(0, 6) + " s  ";
-  return step_us;
+      run.winner_laps += std::to_string(std::stod(lap) / 1000.0).substr(0, 6) + " s  ";
+  return run;
+}
+
+void PrintRow(const char* name, const std::vector<double>& times, const std::string& extra) {
+  double median = Median(times);
+  std::printf("%-11s %7zu %10.2f %9.0f %11.3f%%   %s\n", name, times.size(), median, 1e6 / median,
+              median / (1e6 / 60) * 100, extra.c_str());
 }
 
 }  // namespace
 
 int main() {
-  std::printf("race step of 12 ships, 3 laps, seed %d\n", kSeed);
+  std::printf("race step of 12 ships, 3 laps, seed %d, no pads\n", kSeed);
   std::printf("%-11s %7s %10s %9s %12s   winner's laps (easy / normal / hard)\n", "track", "steps",
               "us/step", "steps/s", "60 Hz frame");
   std::vector<double> all;
@@ -61,17 +91,26 @@ int main() {
     std::string laps[3];
     std::vector<double> times;
     for (int32_t difficulty = 1; difficulty <= 3; ++difficulty) {
-      std::vector<double> t = RaceTimed(name, difficulty, laps[difficulty - 1]);
-      times.insert(times.end(), t.begin(), t.end());
+      Run run = RaceTimed(name, difficulty, false);
+      times.insert(times.end(), run.step_us.begin(), run.step_us.end());
+      laps[difficulty - 1] = run.winner_laps;
     }
-    double median = Median(times);
     all.insert(all.end(), times.begin(), times.end());
-    std::printf("%-11s %7zu %10.2f %9.0f %11.3f%%   %s/ %s/ %s\n", name, times.size(), median,
-                1e6 / median, median / (1e6 / 60) * 100, laps[0].c_str(), laps[1].c_str(),
-                laps[2].c_str());
+    PrintRow(name, times, laps[0] + "/ " + laps[1] + "/ " + laps[2]);
   }
-  double median = Median(all);
-  std::printf("%-11s %7zu %10.2f %9.0f %11.3f%%\n", "all", all.size(), median, 1e6 / median,
-              median / (1e6 / 60) * 100);
+  PrintRow("all", all, "");
+
+  vqtest::HeadlessRace probe;  // reads the particle limit of the tuning file
+  std::printf("\nthe same on normal with pads and weapons, %d + 1 particles at every step\n",
+              CMAX_PARTICLES);
+  std::printf("%-11s %7s %10s %9s %12s   hits, most live shots\n", "track", "steps", "us/step",
+              "steps/s", "60 Hz frame");
+  all.clear();
+  for (const char* name : kTracks) {
+    Run run = RaceTimed(name, 2, true);
+    all.insert(all.end(), run.step_us.begin(), run.step_us.end());
+    PrintRow(name, run.step_us, std::to_string(run.hits) + ", " + std::to_string(run.most_shots));
+  }
+  PrintRow("all", all, "");
   return 0;
 }

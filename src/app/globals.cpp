@@ -13,3 +13,7 @@ int gOffSetX = 0;
 int gOffSetY = 0;
 TImage img_Splash1;
 TImage img_LoadBar;
+TChannel chn_FX;
+TChannel chn_Explosions;
+TChannel chn_Weapons;
+TChannel chn_Radio;

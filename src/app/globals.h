@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/database.h"
 #include "platform/graphics.h"
 
@@ -43,3 +44,13 @@ extern TImage img_Splash1;
 
 // The loading bar's glow ("incbin::Inc/Flare.png"), drawn stretched along the bottom edge.
 extern TImage img_LoadBar;
+
+// The shared effect channels, allocated at start-up once the audio driver runs; empty until then,
+// and a sound played through an empty one gets a channel of its own. chn_FX carries interface
+// sounds and single effects (a destroyed ship, a bomb's blast) at the volume the options give it;
+// on chn_Explosions, chn_Weapons (laser ricochets) and chn_Radio (the announcer) a new sound takes
+// the place of the one playing.
+extern TChannel chn_FX;
+extern TChannel chn_Explosions;
+extern TChannel chn_Weapons;
+extern TChannel chn_Radio;

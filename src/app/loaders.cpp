@@ -22,6 +22,7 @@ constexpr Words kPixmap{"Loading pixmap: ", "pixmap",
                         "Pixmap could not be loaded: ", "Pixmap loaded"};
 constexpr Words kAnimImage{"Loading anim image: ", "anim image",
                            "Anim Image could not be loaded: ", "Anim Image loaded"};
+constexpr Words kSound{"Loading sound: ", "sound", "Sound could not be loaded: ", "Sound loaded"};
 constexpr Words kFont{"Loading font: ", "font", "Font could not be loaded: ", "Font loaded"};
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -69,4 +70,8 @@ TImage LoadMyAnimImage(const std::string& path, int cell_width, int cell_height,
 TImageFont LoadMyImageFont(const std::string& path, int size, int style) {
   return LoadLogged(path, kFont,
                     [&](const std::string& p) { return LoadImageFont(p, size, style); });
+}
+
+TSound LoadMySound(const std::string& path, int flags) {
+  return LoadLogged(path, kSound, [&](const std::string& p) { return LoadSound(p, flags); });
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/graphics.h"
 
 // An image with the default image flags (masked, filtered), or none.
@@ -22,3 +23,7 @@ TImage LoadMyAnimImage(const std::string& path, int cell_width, int cell_height,
 
 // An image font of a TrueType file at a pixel size and style (4 smooth), or none.
 TImageFont LoadMyImageFont(const std::string& path, int size, int style);
+
+// A sound decoded from an Ogg Vorbis file, looping whenever played with kSoundLoop in flags (0
+// plays it once), or none.
+TSound LoadMySound(const std::string& path, int flags);

@@ -7,6 +7,7 @@ int32_t gRaceType = 1;
 int32_t OpView = 3;
 int32_t OpBombZoom = 1;
 int32_t OpDifficulty = 1;
+int32_t OpDetail = 1;
 float OpVolumeFX = 1.0f;
 
 float GetGameSpeed() {

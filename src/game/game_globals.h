@@ -18,6 +18,9 @@ extern int32_t OpBombZoom;
 // The difficulty: 1 easy, 2 normal, 3 hard.
 extern int32_t OpDifficulty;
 
+// The detail level of the settings file, 0 or 1, fixed for the run; at 0 no particle is made.
+extern int32_t OpDetail;
+
 // The sound-effect volume, 0 to 1.
 extern float OpVolumeFX;
 

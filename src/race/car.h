@@ -181,15 +181,23 @@ class TCar {
 
   // ---- damage, pick-ups, weapons and blur ----
 
+  // Takes the boost and weapon pads the ship runs over: boost from a boost pad, and a weapon
+  // drawn at random from a weapon pad when the ship holds none. Always 0.
+  int32_t CheckPickUps();
+  // Uses the held weapon once (mines, cannon and bomb no sooner than 250, 100 and 250 ms after
+  // the last use). Always 0.
+  int32_t FireWeapon();
+  // A projectile's hit of that weapon code with a push in units per step: a sound, debris, and
+  // unless the weapon shield is up, the slow-down, the push, the weapon's damage and a spell out
+  // of control. Always 0.
+  int32_t Hit(int32_t weaponType, float pushX, float pushY);
   // Adds damage: indirect (direct 0) is divided by the shield and is blocked by the weapon shield
   // and in eliminator races; damage reaching 100 destroys the ship. Always 0.
   int32_t AddDamage(float amount, int32_t direct);
-  // Takes the boost and weapon pads the ship runs over. Always 0.
-  int32_t CheckPickUps();
-  // Uses the held weapon once. Always 0.
-  int32_t FireWeapon();
-  // Adds and fades the motion-blur ghosts. Always 0.
+  // Adds a ghost while the ship is fast and fades every ghost. Always 0.
   int32_t UpdateBlur();
+  // Draws the ghosts white at the current camera origin, in the blend mode set before. Always 0.
+  int32_t DrawBlur(float tween) const;
 
  private:
   // The computer driver's part of a step, with the steering rate r and the road check.

@@ -10,6 +10,7 @@
 #include "race/particle.h"
 #include "race/race_globals.h"
 #include "track/track_globals.h"
+#include "track/wall_crossing.h"
 
 namespace {
 
@@ -25,34 +26,6 @@ void PlayCrash(const TSound& sound, const TCar& car) {
   SetChannelVolume(PlaySound(sound), car.GetVolume());
 }
 
-// The first wall segment, in the order of the wall points, that the segment from a to b crosses
-// (touching counts): where it crosses, and the segment's ends, p the later point and q the one
-// before it; no ends when it crosses none.
-struct WallHit {
-  TInterceptPoint at;
-  const TWayPoint* p = nullptr;
-  const TWayPoint* q = nullptr;
-};
-
-WallHit FirstWallCrossed(const TTrack& t, float ax, float ay, float bx, float by) {
-  WallHit hit;
-  const TWayPoint* q = nullptr;
-  for (const auto& point : t.l_wallpoints) {
-    const TWayPoint& p = *point;
-    if (p.id >= 1 && q) {
-      hit.at = Lines_Intersect(ax, ay, bx, by, static_cast<float>(p.x), static_cast<float>(p.y),
-                               static_cast<float>(q->x), static_cast<float>(q->y));
-      if (hit.at.intercept == 1) {
-        hit.p = &p;
-        hit.q = q;
-        return hit;
-      }
-    }
-    q = &p;
-  }
-  return WallHit{};
-}
-
 // The point of the list nearest to (x, y) with no wall in between, or none.
 std::shared_ptr<TWayPoint> NearestInSight(const TTrack& t, double x, double y,
                                           const TWayPointList& list) {
@@ -63,7 +36,7 @@ std::shared_ptr<TWayPoint> NearestInSight(const TTrack& t, double x, double y,
     const float px = static_cast<float>(p->x), py = static_cast<float>(p->y);
     float d = static_cast<float>(GetDistance(fx, fy, px, py));
     if (best && d >= best_distance) continue;
-    if (FirstWallCrossed(t, fx, fy, px, py).p) continue;
+    if (TWallCrossing::First(t, fx, fy, px, py).p) continue;
     best = p;
     best_distance = d;
   }
@@ -89,7 +62,7 @@ int32_t TCar::CheckCollisions() {
     const float ax = static_cast<float>(oldx), ay = static_cast<float>(oldy);
     const float bx = static_cast<float>(x), by = static_cast<float>(y);
     // At most one wall a step.
-    WallHit hit = FirstWallCrossed(t, ax, ay, bx, by);
+    TWallCrossing hit = TWallCrossing::First(t, ax, ay, bx, by);
     if (hit.p) {
       const TWayPoint& p = *hit.p;
       const TWayPoint& q = *hit.q;

@@ -19,16 +19,30 @@ float CDAMAGE_TRACK = 0;
 float CCOMSPEED_EASY = 0;
 float CCOMSPEED_NORMAL = 0;
 float CCOMSPEED_HARD = 0;
+int32_t CMAX_PARTICLES = 100;
 
 TSound snd_Engine;
 TSound snd_Grid;
 TSound snd_Recharge;
 TSound snd_Crash_Wall;
 TSound snd_Crash_Ship;
+TSound snd_Boost;
+TSound snd_WeaponPickUp;
+TSound snd_Explosion_Small;
+TSound snd_Explosion_Medium;
+TSound snd_Explosion_Large;
 TSound snd_finallap;
 TSound snd_newrecord;
 TSound snd_eliminated;
 TSound snd_damagecritical;
+TSound snd_vplasma;
+TSound snd_vlaser;
+TSound snd_vmines;
+TSound snd_vmissile;
+TSound snd_vturbo;
+TSound snd_vcannon;
+TSound snd_vshield;
+TSound snd_vbomb;
 
 std::deque<TSound> radioqueue;
 
@@ -55,4 +69,5 @@ void LoadShipTuning() {
       {"comspeed_hard", 500, 10000, &CCOMSPEED_HARD},
   };
   for (const Key& k : keys) *k.value = LoadVariable(file, k.name, k.min, k.max);
+  CMAX_PARTICLES = static_cast<int32_t>(LoadVariable(file, "maxparticles", 100, 10000));
 }

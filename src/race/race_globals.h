@@ -1,7 +1,8 @@
-// The ship simulation's globals: the tuning constants of "Settings/Engine.ini", the sounds the
-// ships make and the announcer queue.
+// The race's globals: the tuning constants of "Settings/Engine.ini" that the ships and the
+// particles read, the sounds the ships make and the announcer queue.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "platform/audio.h"
@@ -24,22 +25,38 @@ extern float CDAMAGE_TRACK;
 extern float CCOMSPEED_EASY;
 extern float CCOMSPEED_NORMAL;
 extern float CCOMSPEED_HARD;
+// The particle limit ("maxparticles", 100-10000, truncated): a particle is made only while at
+// most this many live, so the list holds at most one more.
+extern int32_t CMAX_PARTICLES;
 
 // Reads the constants above from gAppLoc + "Settings/Engine.ini", each within its bounds.
 void LoadShipTuning();
 
 // The loops of a ship's terrain (engine on the track, grid off it, recharge in the pit lane),
-// the crash sounds and the announcer samples the ships queue; empty until loaded, and an empty
-// sound plays as nothing.
+// the crash, boost, pick-up and explosion sounds and the announcer samples the ships queue; empty
+// until loaded, and an empty sound plays as nothing.
 extern TSound snd_Engine;
 extern TSound snd_Grid;
 extern TSound snd_Recharge;
 extern TSound snd_Crash_Wall;
 extern TSound snd_Crash_Ship;
+extern TSound snd_Boost;
+extern TSound snd_WeaponPickUp;
+extern TSound snd_Explosion_Small;
+extern TSound snd_Explosion_Medium;
+extern TSound snd_Explosion_Large;
 extern TSound snd_finallap;
 extern TSound snd_newrecord;
 extern TSound snd_eliminated;
 extern TSound snd_damagecritical;
+extern TSound snd_vplasma;
+extern TSound snd_vlaser;
+extern TSound snd_vmines;
+extern TSound snd_vmissile;
+extern TSound snd_vturbo;
+extern TSound snd_vcannon;
+extern TSound snd_vshield;
+extern TSound snd_vbomb;
 
-// The announcer queue: samples played one after another, oldest first.
+// The announcer queue: samples played one after another, oldest first (UpdateRadio, radio.h).
 extern std::deque<TSound> radioqueue;

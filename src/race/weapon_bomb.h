@@ -1,9 +1,23 @@
-// TWeapon_Bomb: the bomb a ship drops.
+// TWeapon_Bomb: a bomb: spins where it was dropped and, once its fuse has burnt, blasts every live
+// ship within its radius, its layer's included (hit 10, pushed away); a shot that comes near sets
+// it off without a blast.
 #pragma once
 
 #include <cstdint>
 
-struct TWeapon_Bomb {
+#include "race/weapon.h"
+
+class TWeapon_Bomb : public TWeapon {
+ public:
+  int32_t timer = 0;  // gMillisecs when dropped
+
   // Game time (ms) until which the camera zooms out for the player's bomb; 0 at start.
   static int32_t zoomtime;
+
+  TWeapon_Bomb() : TWeapon(kBomb) {}
+
+  // One update step. Always 0.
+  int32_t Update() override;
+  // Drops one at the ship's centre; the player's bomb also sets zoomtime. Always 0.
+  static int32_t Create(TCar& car);
 };

@@ -6,7 +6,9 @@
 
 #include "app/embedded_files.h"
 #include "app/globals.h"
+#include "platform/audio.h"
 #include "platform/files.h"
+#include "support/audio_support.h"
 #include "support/test_support.h"
 
 namespace {
@@ -124,6 +126,26 @@ TEST_F(LoaderTest, WithTheLogOffResultsAreTheSame) {
   EXPECT_TRUE(LoadMyImage("Media/Weapons/Shield.png"));
   EXPECT_FALSE(LoadMyImage("Media/none.png"));
   EXPECT_TRUE(LoadMyImage("incbin::Inc/Flare.png"));
+}
+
+TEST_F(LoaderTest, SoundLoaderLogsEachOutcome) {
+  StartOggSoundLoader();
+  CreateDir(gAppLoc + "Media/Sounds");
+  ASSERT_FALSE(
+      vqtest::MakeOgg(gAppLoc + "Media/Sounds/Boost.ogg", "-r 44100 -c 1", "synth 0.1 sine 440")
+          .empty());
+  vqtest::LogCapture log;
+  EXPECT_TRUE(LoadMySound("Media/Sounds/Boost.ogg", 0));
+  EXPECT_TRUE(LoadMySound("Media/Sounds/Boost.ogg", kSoundLoop));
+  EXPECT_FALSE(LoadMySound("Media/Sounds/none.ogg", 0));
+  EXPECT_FALSE(LoadMySound("Media/broken.png", 0));
+  const std::string at = gAppLoc + "Media/";
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"Loading sound: " + at + "Sounds/Boost.ogg", "Sound loaded",
+                                      "Loading sound: " + at + "Sounds/Boost.ogg", "Sound loaded",
+                                      kWarn + "Cannot see sound: " + at + "Sounds/none.ogg",
+                                      "Loading sound: " + at + "broken.png",
+                                      kErr + "Sound could not be loaded: " + at + "broken.png"}));
 }
 
 }  // namespace

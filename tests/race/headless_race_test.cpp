@@ -1,6 +1,8 @@
 // Twelve computer ships race three laps on each built-in track without a window, from a fixed
-// seed and clock: everyone finishes in time, nobody is stuck, the positions stay a ranking of 1
-// to 12 at every step, and the same seed gives the same race.
+// seed and clock. Without pads: everyone finishes in time, nobody is stuck, the positions stay a
+// ranking of 1 to 12 at every step, and the same seed gives the same race. With the pads and
+// weapons: every race still ends with its winner home, ships are hit and some destroyed, and the
+// live shots stay bounded in a long survival race.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 
 #include "app/globals.h"
 #include "race/car.h"
+#include "race/weapon.h"
+#include "race/weapon_set.h"
 #include "support/race_support.h"
 #include "track/track_globals.h"
 
@@ -33,10 +37,10 @@ struct Outcome {
   std::vector<std::vector<std::string>> laps;
 };
 
-// Runs the race, checking every step as it goes.
+// Runs the race without pads, checking every step as it goes.
 Outcome Race(const std::string& name, int32_t difficulty) {
   vqtest::HeadlessRace race;
-  EXPECT_TRUE(race.Start(name, kLaps, difficulty, kSeed));
+  EXPECT_TRUE(race.Start(name, kLaps, difficulty, kSeed, {.pads = false}));
   const int64_t max_steps = static_cast<int64_t>(kMaxRaceSeconds * ups);
   const int64_t max_off = static_cast<int64_t>(kMaxOffTrackSeconds * ups);
   const int64_t max_same_point = static_cast<int64_t>(kMaxSecondsPerWayPoint * ups);
@@ -108,5 +112,77 @@ TEST_P(HeadlessRaceTest, EveryShipFinishesOnEasyAndOnHard) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltInTracks, HeadlessRaceTest,
                          testing::Values("Test_Track", "Devuze", "Vedo", "Rurodu", "Vorezaz"));
+
+const char* const kTracks[] = {"Test_Track", "Devuze", "Vedo", "Rurodu", "Vorezaz"};
+
+struct ArmedOutcome {
+  std::vector<int32_t> order, finish;
+  int64_t hits = 0;
+  int32_t destroyed = 0;
+};
+
+// Runs the race with its pads and weapons, checking that it ends with every ship home or
+// destroyed, the winner having run every lap.
+ArmedOutcome ArmedRace(const std::string& name) {
+  vqtest::HeadlessRace race;
+  EXPECT_TRUE(race.Start(name, kLaps, 2, kSeed));
+  const int64_t max_steps = static_cast<int64_t>(kMaxRaceSeconds * ups);
+  while (!race.AllOver() && race.steps() < max_steps) race.Step();
+  EXPECT_TRUE(race.AllOver()) << name << ": the race has not ended";
+  ArmedOutcome out;
+  out.hits = race.hits();
+  TCar::sortby = 1;
+  TCar::SortList();
+  EXPECT_EQ(TCar::list.front()->lapscomplete, kLaps) << name;
+  for (const auto& car : TCar::list) {
+    EXPECT_TRUE(car->lapscomplete == kLaps || car->damage >= 100) << name << ": ship " << car->id;
+    if (car->damage >= 100) ++out.destroyed;
+    out.order.push_back(car->id);
+    out.finish.push_back(car->racefinishtime);
+  }
+  return out;
+}
+
+TEST(HeadlessArmedRaceTest, RacesWithWeaponsEndOnEveryTrackAndSomeShipsAreDestroyed) {
+  int32_t destroyed = 0;
+  for (const char* name : kTracks) {
+    ArmedOutcome out = ArmedRace(name);
+    EXPECT_GT(out.hits, 0) << name << ": nobody was hit";
+    destroyed += out.destroyed;
+  }
+  EXPECT_GT(destroyed, 0);
+  // The weapons draw from the one generator too: the same seed still gives the same race.
+  ArmedOutcome first = ArmedRace("Devuze");
+  ArmedOutcome again = ArmedRace("Devuze");
+  EXPECT_EQ(first.order, again.order);
+  EXPECT_EQ(first.finish, again.finish);
+  EXPECT_EQ(first.hits, again.hits);
+}
+
+TEST(HeadlessArmedRaceTest, LiveShotsStayBoundedInALongSurvivalRace) {
+  // Twenty minutes of a survival race with every live ship kept armed with cannon or laser and no
+  // walls to stop the shots, which would otherwise fly on for ever. The shots do no damage, so
+  // the race runs long.
+  vqtest::HeadlessRace race;
+  ASSERT_TRUE(race.Start("Test_Track", 99, 2, kSeed, {.race_type = 4}));
+  track->l_wallpoints.clear();
+  CWEAPONDAMAGE_CANNON = CWEAPONDAMAGE_LASER = 0;
+  const int64_t steps = 20 * 60 * static_cast<int64_t>(ups);
+  size_t most = 0;
+  int64_t armed = 0;
+  while (race.steps() < steps && !race.AllOver()) {
+    for (const auto& car : TCar::list) {
+      if (car->weapon != 0 || car->damage >= 100) continue;
+      car->weapon = (race.steps() / 600) % 2 == 0 ? 3 : 8;
+      car->weaponcount = car->weapon == 8 ? 12 : 1;
+      ++armed;
+    }
+    race.Step();
+    most = std::max(most, TWeapon::Count());
+  }
+  EXPECT_GT(race.steps(), steps / 2);
+  EXPECT_GT(armed, 1000) << "the ships kept using their weapons";
+  EXPECT_LT(most, 400u);
+}
 
 }  // namespace

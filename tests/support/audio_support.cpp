@@ -23,4 +23,16 @@ bool Silent(const std::vector<float>& samples) {
   return true;
 }
 
+DevicelessMixer::DevicelessMixer() {
+  StartOggSoundLoader();
+  StartSoftwareAudioDriver();
+  SetAudioDeviceless(true);
+  running_ = SetAudioDriver(kSoftwareAudioDriver) == 1;
+}
+
+DevicelessMixer::~DevicelessMixer() {
+  SetAudioDriver("");
+  SetAudioDeviceless(false);
+}
+
 }  // namespace vqtest

@@ -16,4 +16,19 @@ std::vector<float> Mix(int frames);
 // True when every sample is 0.
 bool Silent(const std::vector<float>& samples);
 
+// The software mixer running without a device for the scope (Ogg Vorbis sounds load); the silent
+// driver again at its end.
+class DevicelessMixer {
+ public:
+  DevicelessMixer();
+  ~DevicelessMixer();
+  DevicelessMixer(const DevicelessMixer&) = delete;
+  DevicelessMixer& operator=(const DevicelessMixer&) = delete;
+  // True when the mixer runs.
+  bool running() const { return running_; }
+
+ private:
+  bool running_ = false;
+};
+
 }  // namespace vqtest

@@ -1,5 +1,7 @@
 #include "support/race_support.h"
 
+#include <vector>
+
 #include "app/embedded_files.h"
 #include "app/globals.h"
 #include "app/settings_file.h"
@@ -10,7 +12,12 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "race/car.h"
+#include "race/particle.h"
 #include "race/race_globals.h"
+#include "race/radio.h"
+#include "race/screen_message.h"
+#include "race/weapon.h"
+#include "race/weapon_set.h"
 #include "support/db_support.h"
 #include "support/test_support.h"
 #include "track/tile_set.h"
@@ -30,6 +37,8 @@ HeadlessRace::HeadlessRace() {
   ups = static_cast<int>(LoadVariable(tuning, "updatespersecond", 10, 120));
   cGameSpeed = static_cast<int>(LoadVariable(tuning, "gamespeed", 10, 100));
   LoadShipTuning();
+  LoadWeaponSet();
+  OpDetail = 1;
   gMillisecs = start_;
   SetClockSource([] { return gMillisecs; });
   SetControlSource([](int32_t) { return 0; });
@@ -39,6 +48,10 @@ HeadlessRace::HeadlessRace() {
 }
 
 HeadlessRace::~HeadlessRace() {
+  TWeapon::DropList();
+  TParticle::DropList();
+  TScreenMessage::DropList();
+  radioqueue.clear();
   TCar::ClearAll();
   track.reset();
   SetClockSource(nullptr);
@@ -51,19 +64,25 @@ HeadlessRace::~HeadlessRace() {
 }
 
 bool HeadlessRace::Start(const std::string& track_name, int32_t laps, int32_t difficulty,
-                         int32_t seed) {
+                         int32_t seed, RaceRules rules) {
+  TWeapon::ClearAll();
+  TScreenMessage::ClearAll();
+  radioqueue.clear();
   SeedRnd(seed);
   OpDifficulty = difficulty;
-  gRaceType = 1;
+  gRaceType = rules.race_type;
   start_ = kStartMs;
   gMillisecs = start_;
   steps_ = 0;
+  hits_ = 0;
   TCar::SetHumanRacer(0);
   TCar::ResetCarsAll(1);
   track->mode = 2;
   track->racestatus = 0;
   track->LoadTrack(track_name, 0);
   if (track->name != track_name) return false;
+  if (!rules.pads)
+    std::erase_if(track->l_objects, [](const TTileData& o) { return o.id == 0 || o.id == 1; });
   track->totallaps = laps;
   track->racestatus = 1;
   track->racestarttime = gMillisecs;
@@ -75,6 +94,14 @@ void HeadlessRace::Step() {
   gMillisecs = start_ + static_cast<int32_t>(steps_ * 1000 / (ups > 0 ? ups : 60));
   track->UpdateTrackScale();
   TCar::UpdateAll();
+  // A hit starts a spell out of control at once; nothing else in the weapons' pass does.
+  std::vector<int32_t> spells;
+  for (const auto& car : TCar::list) spells.push_back(car->randomoffspell);
+  TWeapon::UpdateAll();
+  for (size_t i = 0; i < TCar::list.size(); ++i)
+    if (TCar::list[i]->randomoffspell != spells[i]) ++hits_;
+  TParticle::UpdateParticlesAll();
+  UpdateRadio();
 }
 
 bool HeadlessRace::AllOver() const {

@@ -1,6 +1,6 @@
-// A race without a window: twelve computer ships on a track of the embedded set, the data folder
-// beside the game, the database template, a fixed seed and clocks that advance one update step at
-// a time, so that a race repeats exactly.
+// A race without a window: twelve computer ships on a track of the embedded set with its pads
+// and weapons, the data folder beside the game, the database template, a fixed seed and clocks
+// that advance one update step at a time, so that a race repeats exactly.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,12 @@ namespace vqtest {
 
 class TemplateDb;
 class TempDir;
+
+// How a headless race is run.
+struct RaceRules {
+  bool pads = true;       // false takes the boost and weapon pads off the track
+  int32_t race_type = 1;  // 1 normal, 3 eliminator, 4 survival
+};
 
 class HeadlessRace {
  public:
@@ -28,10 +34,13 @@ class HeadlessRace {
 
   // Readies a race of laps on the named track at the difficulty (1 easy, 2 normal, 3 hard) with
   // every ship a computer driver's, and starts it at once (the grid's countdown is not waited
-  // for). False when the track did not load.
-  bool Start(const std::string& track_name, int32_t laps, int32_t difficulty, int32_t seed);
+  // for). The weapons, messages and announcer of an earlier race are gone, as at the end of a
+  // race. False when the track did not load.
+  bool Start(const std::string& track_name, int32_t laps, int32_t difficulty, int32_t seed,
+             RaceRules rules = {});
 
-  // One update step of the race: the camera, then every ship.
+  // One update step of the race: the camera, every ship, every weapon, every particle and the
+  // announcer.
   void Step();
 
   // True when every ship's race is over.
@@ -39,11 +48,14 @@ class HeadlessRace {
 
   // Update steps since Start.
   int64_t steps() const { return steps_; }
+  // Weapon hits on ships since Start (each ship a weapon's step hits counts once).
+  int64_t hits() const { return hits_; }
 
  private:
   std::unique_ptr<TempDir> save_;
   std::unique_ptr<TemplateDb> db_;
   int64_t steps_ = 0;
+  int64_t hits_ = 0;
   int32_t start_ = kStartMs;
 };
 

@@ -1,0 +1,33 @@
+#include "race/weapon_laser.h"
+
+#include "app/globals.h"
+#include "game/game_globals.h"
+#include "platform/audio.h"
+#include "race/car.h"
+#include "race/weapon_set.h"
+
+namespace {
+constexpr int32_t kBounces = 4;
+constexpr int32_t kSurvivalBounces = 10;
+}  // namespace
+
+int32_t TWeapon_Laser::Create(TCar& car) {
+  Launch(std::make_shared<TWeapon_Laser>(), car, img_Laser, CWEAPONSPEED_LASER, snd_Laser);
+  return 0;
+}
+
+int32_t TWeapon_Laser::Update() {
+  Move();
+  if (CheckWalls() == 1) {
+    ++bouncecount;
+    SetChannelVolume(PlaySound(snd_Ricochet, chn_Weapons), GetVolume());
+  }
+  if (bouncecount > (gRaceType == 4 ? kSurvivalBounces : kBounces)) Expire(2);
+  if (TCar* ship = CheckShips(24)) {
+    ship->Hit(kLaser, 0, 0);
+    Expire(2);
+    return 0;
+  }
+  if (CheckMines() == 1) Expire(2);
+  return 0;
+}

@@ -1,0 +1,17 @@
+// TWeapon_Mine: a mine: turns one degree a step as it creeps, so it runs a closed loop of 360
+// steps, and goes off under any ship but its layer's (hit 5); no walls, no time limit.
+#pragma once
+
+#include <cstdint>
+
+#include "race/weapon.h"
+
+class TWeapon_Mine : public TWeapon {
+ public:
+  TWeapon_Mine() : TWeapon(kMine) {}
+
+  // One update step. Always 0.
+  int32_t Update() override;
+  // Lays one at the ship's centre, heading as the ship does. Always 0.
+  static int32_t Create(TCar& car);
+};
