@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,8 +23,21 @@ TPixmap NewPixmap(int width, int height) {
 
 namespace {
 
-// Pictures larger than this on either side are refused rather than allocated.
-constexpr int kMaxSide = 16384;
+// Pictures larger than this on either side, or with more pixels in all, are refused before any
+// pixel buffer is sized: a few bytes of header can claim gigabytes.
+constexpr int64_t kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 4096 * 4096;
+
+bool SizeFits(int64_t width, int64_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+         width * height <= kMaxPixels;
+}
+
+uint32_t ReadLE(const std::vector<uint8_t>& bytes, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | bytes[at + i];
+  return v;
+}
 
 bool StartsWithBytes(const std::vector<uint8_t>& bytes, const char* magic, size_t n) {
   return bytes.size() >= n && std::memcmp(bytes.data(), magic, n) == 0;
@@ -92,7 +106,28 @@ TPixmap DecodeJPEG(const std::vector<uint8_t>& bytes) {
   return pixmap;
 }
 
+// True when the BMP header's size and depth are ones we decode; SDL sizes its surface from them
+// before it reads a single pixel.
+bool BMPHeaderFits(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 18) return false;
+  int64_t width, height, depth;
+  if (ReadLE(bytes, 14, 4) == 12) {  // the old 12-byte header with 16-bit sides
+    if (bytes.size() < 26) return false;
+    width = ReadLE(bytes, 18, 2);
+    height = ReadLE(bytes, 20, 2);
+    depth = ReadLE(bytes, 24, 2);
+  } else {
+    if (bytes.size() < 30) return false;
+    width = static_cast<int32_t>(ReadLE(bytes, 18, 4));
+    height = static_cast<int32_t>(ReadLE(bytes, 22, 4));
+    if (height < 0) height = -height;  // rows from the top
+    depth = ReadLE(bytes, 28, 2);
+  }
+  return SizeFits(width, height) && depth >= 1 && depth <= 32;
+}
+
 TPixmap DecodeBMP(const std::vector<uint8_t>& bytes) {
+  if (!BMPHeaderFits(bytes)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -102,7 +137,7 @@ TPixmap DecodeBMP(const std::vector<uint8_t>& bytes) {
   SDL_FreeSurface(loaded);
   if (!surface) return nullptr;
   TPixmap pixmap;
-  if (surface->w <= kMaxSide && surface->h <= kMaxSide) pixmap = NewPixmap(surface->w, surface->h);
+  if (SizeFits(surface->w, surface->h)) pixmap = NewPixmap(surface->w, surface->h);
   if (pixmap) {
     pixmap->has_alpha = alpha;
     SDL_LockSurface(surface);
