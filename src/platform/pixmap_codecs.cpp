@@ -71,12 +71,15 @@ bool DecodeJPEGInto(const std::vector<uint8_t>& bytes, JpegResult* out) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (!SizeFits(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   out->width = static_cast<int>(info.output_width);
   out->height = static_cast<int>(info.output_height);
-  if (out->width < 1 || out->height < 1 || out->width > kMaxSide || out->height > kMaxSide ||
-      info.output_components != 3) {
+  if (!SizeFits(out->width, out->height) || info.output_components != 3) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -161,13 +164,13 @@ TPixmap DecodePNG(const std::vector<uint8_t>& bytes) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
   bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
-  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+  int64_t w = image.width, h = image.height;
+  if (!SizeFits(w, h)) {
     png_image_free(&image);
     return nullptr;
   }
   image.format = PNG_FORMAT_RGBA;
-  TPixmap pixmap = NewPixmap(w, h);
+  TPixmap pixmap = NewPixmap(static_cast<int>(w), static_cast<int>(h));
   if (!png_image_finish_read(&image, nullptr, pixmap->rgba.data(), 0, nullptr)) {
     png_image_free(&image);
     return nullptr;
