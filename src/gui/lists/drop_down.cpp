@@ -36,9 +36,10 @@ void qel_TDropDown::DrawBox(const qel_TNineSlice& skin, float x, float y, const 
     SetColor(255, 255, 255);
     ::SetAlpha(1);
     if (icon)
-      DrawImage(icon, static_cast<float>(left + 3), static_cast<float>(int64_t{top} + iconY), 0);
+      DrawImage(icon, static_cast<float>(int64_t{left} + 3),
+                static_cast<float>(int64_t{top} + iconY), 0);
     text_left += int64_t{iconWidth} + 3;
   }
   SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-  DrawText(text, static_cast<float>(text_left), static_cast<float>(top + 3));
+  DrawText(text, static_cast<float>(text_left), static_cast<float>(int64_t{top} + 3));
 }

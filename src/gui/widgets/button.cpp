@@ -152,7 +152,8 @@ qel_TButton* qel_TButton::CreateImg(const std::string& name, const std::string& 
 qel_TButton* qel_TButton::CreateCircle(const std::string& name, const std::string& path, int x,
                                        int y, int radius, qel_TGadget* parent) {
   qel_TButton* button = qel_NewGadget<qel_TButton>();
-  button->PopulateGadget(name, x, y, 2 * radius, 2 * radius, parent);
+  int side = qel_SaturateInt(int64_t{2} * radius);
+  button->PopulateGadget(name, x, y, side, side, parent);
   button->gCircle = 1;
   button->gRadius = radius;
   button->LoadImage(path);
