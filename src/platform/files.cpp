@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 #include "platform/text.h"
 
@@ -61,6 +63,9 @@ bool IsIncbinPath(std::string_view path) {
 // ---- streams ----
 
 namespace {
+
+// Forgets the folder listings kept for matching names without regard to letter case (below).
+void ForgetListings();
 
 class MemStream final : public TStream {
  public:
@@ -174,6 +179,7 @@ StreamPtr WriteStream(const std::string& path) {
   struct stat st;
   if (stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
   FILE* f = std::fopen(real.c_str(), "wb");
+  ForgetListings();
   if (!f) return nullptr;
   return std::make_unique<FileStream>(f, true);
 }
@@ -238,6 +244,57 @@ bool Exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
 }
+
+// The folders whose names were matched without regard to letter case, each with its entries by
+// lower-cased name. A folder is listed again when its modification time changes; the file layer's
+// own writes forget every listing at once, since that time may not move for a quick change.
+struct Listing {
+  timespec mtime{};
+  std::map<std::string, std::string> by_lower;  // the first real name in sorted order wins
+};
+
+std::mutex& ListingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<std::string, Listing>& Listings() {
+  static std::map<std::string, Listing> listings;
+  return listings;
+}
+
+constexpr size_t kMaxListings = 256;
+
+void ForgetListings() {
+  std::lock_guard<std::mutex> lock(ListingMutex());
+  Listings().clear();
+}
+
+// The real name of the folder's entry that matches the name without regard to letter case, or ""
+// when there is none.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+  std::lock_guard<std::mutex> lock(ListingMutex());
+  auto& listings = Listings();
+  auto it = listings.find(folder);
+  if (it == listings.end() || it->second.mtime.tv_sec != st.st_mtim.tv_sec ||
+      it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+    if (listings.size() >= kMaxListings) listings.clear();
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+      while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
+      closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    Listing listing;
+    listing.mtime = st.st_mtim;
+    for (const std::string& n : names) listing.by_lower.emplace(ToLowerAscii(n), n);
+    it = listings.insert_or_assign(folder, std::move(listing)).first;
+  }
+  auto found = it->second.by_lower.find(ToLowerAscii(name));
+  return found == it->second.by_lower.end() ? std::string() : found->second;
+}
 }  // namespace
 
 std::string ResolvePath(std::string_view path) {
@@ -258,19 +315,9 @@ std::string ResolvePath(std::string_view path) {
     if (!part.empty() && part != "." && part != "..") {
       std::string candidate = resolved + part;
       if (!Exists(candidate)) {
-        std::string dir = resolved.empty() ? "." : resolved;
-        bool found = false;
-        if (DIR* d = opendir(dir.c_str())) {
-          while (dirent* e = readdir(d)) {
-            if (EqualsNoCase(e->d_name, part)) {
-              candidate = resolved + e->d_name;
-              found = true;
-              break;
-            }
-          }
-          closedir(d);
-        }
-        if (!found) return norm;
+        std::string real = FindNoCase(resolved.empty() ? "." : resolved, part);
+        if (real.empty()) return norm;
+        candidate = resolved + real;
       }
       resolved = candidate;
     } else if (!part.empty()) {
@@ -303,7 +350,9 @@ bool CreateDir(const std::string& path) {
   std::string p = NormalisePath(path);
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   if (p.empty()) return false;
-  if (mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  bool made = mkdir(p.c_str(), 0755) == 0 || errno == EEXIST;
+  ForgetListings();
+  if (!made) return false;
   struct stat st;
   return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -325,17 +374,22 @@ bool CopyFile(const std::string& source, const std::string& destination) {
   ok = out.Close() && ok;
   if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
   if (!ok) std::remove(tmp.c_str());
+  ForgetListings();
   return ok;
 }
 
 bool DeleteFile(const std::string& path) {
   std::string p = NormalisePath(path);
   if (FileType(p) != 1) return false;
-  return std::remove(p.c_str()) == 0;
+  bool removed = std::remove(p.c_str()) == 0;
+  ForgetListings();
+  return removed;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  return std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0;
+  bool renamed = std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0;
+  ForgetListings();
+  return renamed;
 }
 
 std::vector<std::string> ReadDir(const std::string& path) {
@@ -368,7 +422,9 @@ std::string CurrentDir() {
 }
 
 bool ChangeDir(const std::string& path) {
-  return chdir(NormalisePath(path).c_str()) == 0;
+  bool changed = chdir(NormalisePath(path).c_str()) == 0;
+  ForgetListings();  // relative folders now name other folders
+  return changed;
 }
 
 std::string StripDir(std::string_view path) {

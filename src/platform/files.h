@@ -94,7 +94,8 @@ bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
 std::string NormalisePath(std::string_view path);
 
 // The path as it exists on disk: exact first, else each component matched without regard to
-// letter case. The normalised path unchanged when nothing matches.
+// letter case (an exact match first, else the first match in sorted order). The normalised path
+// unchanged when nothing matches. Folder listings are kept between calls.
 std::string ResolvePath(std::string_view path);
 
 // 0 when nothing is at the path, 1 for a regular file, 2 for a folder.

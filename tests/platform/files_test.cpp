@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +111,43 @@ TEST(Files, ReadingFindsAFileWrittenWithOtherCapitals) {
   ASSERT_TRUE(s);
   EXPECT_EQ(ReadLine(*s), "png");
   EXPECT_EQ(ResolvePath(dir / "media/weapons/none.png"), dir / "media/weapons/none.png");
+}
+
+TEST(Files, AmongSeveralCaseMatchesTheExactOneWinsElseTheFirstInSortedOrder) {
+  TempDir dir;
+  for (const char* name : {"shield.png", "SHIELD.png", "Shield.png", "Skin/a", "SKIN/b"})
+    WriteFile(dir / name, name);
+  struct Case {
+    const char* asked;
+    const char* found;
+  } cases[] = {
+      {"Shield.png", "Shield.png"}, {"shield.png", "shield.png"}, {"SHIELD.png", "SHIELD.png"},
+      {"sHiElD.PNG", "SHIELD.png"}, {"skin/b", "SKIN/b"},         {"Skin/a", "Skin/a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolvePath(dir / c.asked), dir / c.found) << c.asked;
+}
+
+TEST(Files, KeptFolderListingsFollowTheFileLayersOwnChanges) {
+  TempDir dir;
+  WriteFile(dir / "src.txt", "src");
+  ASSERT_TRUE(CreateDir(dir / "Tracks"));
+  EXPECT_EQ(FileType(dir / "tracks/one.TRK"), 0);  // lists the folders
+  ASSERT_TRUE(CopyFile(dir / "src.txt", dir / "Tracks/One.trk"));
+  EXPECT_EQ(FileType(dir / "tracks/one.TRK"), 1);
+  ASSERT_TRUE(RenameFile(dir / "Tracks/One.trk", dir / "Tracks/Two.trk"));
+  EXPECT_EQ(FileType(dir / "tracks/one.TRK"), 0);
+  EXPECT_EQ(FileType(dir / "tracks/two.TRK"), 1);
+  ASSERT_TRUE(DeleteFile(dir / "Tracks/Two.trk"));
+  EXPECT_EQ(FileType(dir / "tracks/two.TRK"), 0);
+  StreamPtr w = WriteStream(dir / "Tracks/Three.trk");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(FileType(dir / "TRACKS/three.trk"), 1);
+  ASSERT_TRUE(CreateDir(dir / "Tracks/Sub"));
+  EXPECT_EQ(FileType(dir / "tracks/SUB"), 2);
+  // A change made elsewhere is seen too once the folder's time moves.
+  WriteFile(dir / "Tracks/Four.trk", "x");
+  utimensat(AT_FDCWD, (dir / "Tracks").c_str(), nullptr, 0);
+  EXPECT_EQ(FileType(dir / "tracks/four.trk"), 1);
 }
 
 TEST(Files, RealPathsGiveOneTextPerFolderWhateverTheRoadToIt) {
