@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -140,11 +141,10 @@ class FileStream final : public TStream {
     return ok;
   }
   int fd() const { return f_ ? fileno(f_) : -1; }
-  void Sync() {
-    if (f_ && writing_) {
-      std::fflush(f_);
-      fsync(fileno(f_));
-    }
+  // Flushes the written bytes to disk; false when that fails.
+  bool Sync() {
+    if (!f_ || !writing_) return false;
+    return std::fflush(f_) == 0 && fsync(fileno(f_)) == 0;
   }
 
  private:
@@ -357,25 +357,52 @@ bool CreateDir(const std::string& path) {
   return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+// Writes a file through a temporary file beside it: every write checked, flushed and synced to
+// disk, renamed over the destination and the folder synced, so the destination is either the old
+// file or the whole new one. The temporary file is removed on failure. True on success.
+bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& write) {
+  if (path.empty() || IsIncbinPath(path)) return false;
+  std::string dst = NormalisePath(path);
+  struct stat st;
+  if (stat(dst.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  std::string tmp = dst + ".part";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  ForgetListings();
+  if (!f) return false;
+  FileStream out(f, true);
+  bool ok = write(out) && !out.failed();
+  if (ok) ok = out.Sync();
+  ok = out.Close() && ok;
+  if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
+  if (!ok) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  std::string folder = ExtractDir(dst);
+  int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const void* data, size_t size) {
+  return ReplaceWith(path, [&](TStream& out) { return out.Write(data, size) == size; });
+}
+
 bool CopyFile(const std::string& source, const std::string& destination) {
   StreamPtr in = ReadStream(source);
   if (!in) return false;
-  std::string dst = NormalisePath(destination);
-  if (FileType(dst) == 2) return false;
-  std::string tmp = dst + ".part";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  FileStream out(f, true);
-  uint8_t buf[65536];
-  size_t n;
-  bool ok = true;
-  while (ok && (n = in->Read(buf, sizeof buf)) > 0) ok = out.Write(buf, n) == n;
-  if (ok) out.Sync();
-  ok = out.Close() && ok;
-  if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  ForgetListings();
-  return ok;
+  return ReplaceWith(destination, [&](TStream& out) {
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = in->Read(buf, sizeof buf)) > 0)
+      if (out.Write(buf, n) != n) return false;
+    return true;
+  });
 }
 
 bool DeleteFile(const std::string& path) {

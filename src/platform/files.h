@@ -107,8 +107,13 @@ int64_t FileSize(const std::string& path);
 // Creates one folder level (a trailing "/" is ignored); true when the folder exists afterwards.
 bool CreateDir(const std::string& path);
 
-// Copies a file (or an "incbin::" name) to a destination through a temporary file that is
-// renamed into place, so a failed copy never leaves a partial destination. True on success.
+// Writes the bytes as the whole file through a temporary file beside it, synced to disk and
+// renamed over the old file, so a failed write keeps the old file and a crash leaves the old or
+// the new one whole. True on success.
+bool ReplaceFile(const std::string& path, const void* data, size_t size);
+
+// Copies a file (or an "incbin::" name) to a destination the way ReplaceFile writes, so a failed
+// copy never leaves a partial destination. True on success.
 bool CopyFile(const std::string& source, const std::string& destination);
 
 // Deletes a regular file; true when it is gone.

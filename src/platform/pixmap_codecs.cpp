@@ -194,12 +194,12 @@ bool EncodePNGFile(const TPixmapData& pixmap, const std::string& path) {
   image.width = static_cast<png_uint_32>(pixmap.width);
   image.height = static_cast<png_uint_32>(pixmap.height);
   image.format = PNG_FORMAT_RGBA;
-  // Written beside the destination and renamed over it, so a failed write leaves no half file.
-  std::string real = NormalisePath(path);
-  std::string temp = real + ".part";
-  bool ok = png_image_write_to_file(&image, temp.c_str(), 0, pixmap.rgba.data(), 0, nullptr) != 0;
+  png_alloc_size_t size = 0;
+  bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, pixmap.rgba.data(), 0, nullptr);
+  std::vector<uint8_t> bytes(ok ? size : 0);
+  if (ok)
+    ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixmap.rgba.data(), 0, nullptr);
   png_image_free(&image);
-  if (ok) ok = RenameFile(temp, real);
-  if (!ok) std::remove(temp.c_str());
+  if (ok) ok = ReplaceFile(path, bytes.data(), size);
   return ok;
 }

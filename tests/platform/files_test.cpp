@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +183,39 @@ TEST(Files, AFailedCopyLeavesTheDestinationAlone) {
     EXPECT_FALSE(CopyFile(dir / "src.db", dir / "locked/dst.db"));
     EXPECT_EQ(ReadDir(dir / "locked").size(), 0u);
   }
+}
+
+TEST(Files, ReplacingAFileWritesItWholeOrKeepsTheOldOne) {
+  TempDir dir;
+  const std::string text = "new text";
+  ASSERT_TRUE(ReplaceFile(dir / "fresh.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "fresh.ini"), text);
+  WriteFile(dir / "old.ini", "old");
+  ASSERT_TRUE(ReplaceFile(dir / "old.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "old.ini"), text);
+  EXPECT_FALSE(ReplaceFile(dir / "missing/x.ini", text.data(), text.size()));
+  EXPECT_FALSE(ReplaceFile("incbin::x.ini", text.data(), text.size()));
+  CreateDir(dir / "folder.ini");
+  EXPECT_FALSE(ReplaceFile(dir / "folder.ini", text.data(), text.size()));
+  EXPECT_EQ(FileType(dir / "folder.ini"), 2);
+
+  // A write the disk refuses part-way (here a file size limit) keeps the old file.
+  WriteFile(dir / "kept.ini", "old");
+  std::string big(1 << 20, 'x');
+  rlimit old_limit;
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old_limit;
+  limit.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  bool written = ReplaceFile(dir / "kept.ini", big.data(), big.size());
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(dir / "kept.ini"), "old");
+  std::vector<std::string> names = ReadDir(dir.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"folder.ini", "fresh.ini", "kept.ini", "old.ini"}));
 }
 
 TEST(Files, PathParts) {

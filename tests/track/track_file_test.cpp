@@ -467,7 +467,7 @@ TEST_F(TrackFileTest, SaveChecksTheGridFirstAndWarnsOfWhatIsMissing) {
 TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   FillSample(*track);
   vqtest::WriteFile(SavedTrackPath("Kept"), "older");
-  CreateDir(SavedTrackPath("Kept") + ".tmp");  // the new file cannot be made
+  CreateDir(SavedTrackPath("Kept") + ".part");  // the new file cannot be made
   EXPECT_EQ(track->SaveTrack("Kept"), 0);
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(Saved("Kept"), "older");
@@ -476,5 +476,5 @@ TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   CreateDir(SavedTrackPath("Folder"));  // the new file cannot take the name
   EXPECT_EQ(track->SaveTrack("Folder"), 0);
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
-  EXPECT_EQ(FileType(SavedTrackPath("Folder") + ".tmp"), 0);
+  EXPECT_EQ(FileType(SavedTrackPath("Folder") + ".part"), 0);
 }
