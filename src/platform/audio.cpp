@@ -514,10 +514,9 @@ TSound LoadSound(const std::string& path, int flags) {
     return sound;
   }
   sound->streamed = true;
-  if (IsIncbinPath(path)) {
-    std::string name = path.substr(kIncbinPrefix.size());
-    sound->bytes = IncbinPtr(name);
-    sound->size = static_cast<size_t>(IncbinLen(name));
+  if (std::optional<std::string> name = IncbinName(path)) {
+    sound->bytes = IncbinPtr(*name);
+    sound->size = static_cast<size_t>(IncbinLen(*name));
   } else {
     if (!ReadAllBytes(path, sound->owned)) return nullptr;
     sound->bytes = sound->owned.data();

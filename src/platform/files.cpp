@@ -61,6 +61,11 @@ bool IsIncbinPath(std::string_view path) {
   return StartsWith(path, kIncbinPrefix);
 }
 
+std::optional<std::string> IncbinName(std::string_view path) {
+  if (!IsIncbinPath(path)) return std::nullopt;
+  return std::string(path.substr(kIncbinPrefix.size()));
+}
+
 // ---- streams ----
 
 namespace {
@@ -159,11 +164,10 @@ StreamPtr MemoryStream(const void* data, size_t size) {
 }
 
 StreamPtr ReadStream(const std::string& path) {
-  if (IsIncbinPath(path)) {
-    std::string name = path.substr(kIncbinPrefix.size());
-    const uint8_t* data = IncbinPtr(name);
+  if (std::optional<std::string> name = IncbinName(path)) {
+    const uint8_t* data = IncbinPtr(*name);
     if (!data) return nullptr;
-    return MemoryStream(data, static_cast<size_t>(IncbinLen(name)));
+    return MemoryStream(data, static_cast<size_t>(IncbinLen(*name)));
   }
   std::string real = ResolvePath(path);
   struct stat st;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ inline constexpr std::string_view kIncbinPrefix = "incbin::";
 
 // True when the path names an embedded file (it begins with "incbin::").
 bool IsIncbinPath(std::string_view path);
+
+// The embedded name that the path gives after "incbin::", or nothing when the path does not
+// begin with exactly that prefix (it then names a file on disk).
+std::optional<std::string> IncbinName(std::string_view path);
 
 // ---- streams ----
 
