@@ -108,7 +108,9 @@ class FileStream final : public TStream {
   ~FileStream() override { Close(); }
   size_t Read(void* buffer, size_t n) override {
     if (!f_ || writing_) return 0;
-    return std::fread(buffer, 1, n, f_);
+    size_t r = std::fread(buffer, 1, n, f_);
+    if (r < n && std::ferror(f_)) failed_ = true;
+    return r;
   }
   size_t Write(const void* buffer, size_t n) override {
     if (!f_ || !writing_) {
@@ -145,7 +147,6 @@ class FileStream final : public TStream {
     if (!ok) failed_ = true;
     return ok;
   }
-  int fd() const { return f_ ? fileno(f_) : -1; }
   // Flushes the written bytes to disk; false when that fails.
   bool Sync() {
     if (!f_ || !writing_) return false;
@@ -231,7 +232,7 @@ bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
   uint8_t buf[65536];
   size_t n;
   while ((n = s->Read(buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
-  return true;
+  return !s->failed();
 }
 
 // ---- the file layer ----
@@ -405,7 +406,7 @@ bool CopyFile(const std::string& source, const std::string& destination) {
     size_t n;
     while ((n = in->Read(buf, sizeof buf)) > 0)
       if (out.Write(buf, n) != n) return false;
-    return true;
+    return !in->failed();
   });
 }
 

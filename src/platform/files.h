@@ -55,7 +55,7 @@ class TStream {
   virtual int64_t Size() = 0;
   // Flushes and closes; false when a write or the close failed. Later calls do nothing.
   virtual bool Close() { return true; }
-  // True when a write has failed since the stream was opened.
+  // True when a read or a write has failed since the stream was opened.
   bool failed() const { return failed_; }
 
  protected:
@@ -90,7 +90,7 @@ bool WriteLine(TStream& stream, std::string_view text);
 // Writes a text's bytes as they are; false when not every byte was written.
 bool WriteString(TStream& stream, std::string_view text);
 
-// Every byte of a file or embedded file; false when it cannot be read.
+// Every byte of a file or embedded file; false when it cannot be opened or a read fails.
 bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
 
 // ---- the file layer ----

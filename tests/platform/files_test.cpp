@@ -218,6 +218,25 @@ TEST(Files, ReplacingAFileWritesItWholeOrKeepsTheOldOne) {
   EXPECT_EQ(names, (std::vector<std::string>{"folder.ini", "fresh.ini", "kept.ini", "old.ini"}));
 }
 
+TEST(Files, AReadErrorIsAFailureNotAShortFile) {
+  // The process's own memory file reads as an error at its start.
+  std::vector<uint8_t> bytes;
+  EXPECT_FALSE(ReadAllBytes("/proc/self/mem", bytes));
+  StreamPtr s = ReadStream("/proc/self/mem");
+  ASSERT_TRUE(s);
+  uint8_t b[16];
+  EXPECT_EQ(s->Read(b, sizeof b), 0u);
+  EXPECT_TRUE(s->failed());
+  TempDir dir;
+  WriteFile(dir / "kept.bin", "old");
+  EXPECT_FALSE(CopyFile("/proc/self/mem", dir / "kept.bin"));
+  EXPECT_EQ(ReadFile(dir / "kept.bin"), "old");
+
+  WriteFile(dir / "whole.bin", "abc");
+  ASSERT_TRUE(ReadAllBytes(dir / "whole.bin", bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 'b', 'c'}));
+}
+
 TEST(Files, PathParts) {
   EXPECT_EQ(StripDir("/a/b/velquor"), "velquor");
   EXPECT_EQ(StripDir("a\\b.exe"), "b.exe");
