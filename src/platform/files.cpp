@@ -73,6 +73,10 @@ namespace {
 // Forgets the folder listings kept for matching names without regard to letter case (below).
 void ForgetListings();
 
+// The path to write to: the file that reading would find, else the given name in the folder that
+// reading would find.
+std::string WritePath(std::string_view path);
+
 class MemStream final : public TStream {
  public:
   MemStream(const uint8_t* data, size_t size) : data_(data), size_(size) {}
@@ -180,7 +184,7 @@ StreamPtr ReadStream(const std::string& path) {
 
 StreamPtr WriteStream(const std::string& path) {
   if (IsIncbinPath(path)) return nullptr;
-  std::string real = NormalisePath(path);
+  std::string real = WritePath(path);
   struct stat st;
   if (stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
   FILE* f = std::fopen(real.c_str(), "wb");
@@ -335,6 +339,16 @@ std::string ResolvePath(std::string_view path) {
   return resolved;
 }
 
+namespace {
+std::string WritePath(std::string_view path) {
+  std::string real = ResolvePath(path);
+  if (Exists(real)) return real;
+  size_t slash = real.rfind('/');
+  if (slash == std::string::npos || slash == 0) return real;
+  return ResolvePath(std::string_view(real).substr(0, slash)) + real.substr(slash);
+}
+}  // namespace
+
 int FileType(const std::string& path) {
   if (path.empty() || IsIncbinPath(path)) return 0;
   std::string real = ResolvePath(path);
@@ -368,7 +382,7 @@ namespace {
 // file or the whole new one. The temporary file is removed on failure. True on success.
 bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& write) {
   if (path.empty() || IsIncbinPath(path)) return false;
-  std::string dst = NormalisePath(path);
+  std::string dst = WritePath(path);
   struct stat st;
   if (stat(dst.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
   std::string tmp = dst + ".part";
@@ -411,7 +425,7 @@ bool CopyFile(const std::string& source, const std::string& destination) {
 }
 
 bool DeleteFile(const std::string& path) {
-  std::string p = NormalisePath(path);
+  std::string p = ResolvePath(path);
   if (FileType(p) != 1) return false;
   bool removed = std::remove(p.c_str()) == 0;
   ForgetListings();
@@ -419,7 +433,7 @@ bool DeleteFile(const std::string& path) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  bool renamed = std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0;
+  bool renamed = std::rename(ResolvePath(from).c_str(), WritePath(to).c_str()) == 0;
   ForgetListings();
   return renamed;
 }

@@ -68,7 +68,8 @@ using StreamPtr = std::unique_ptr<TStream>;
 StreamPtr ReadStream(const std::string& path);
 
 // A write-only stream over a file, created or emptied; nullptr when it cannot be opened
-// (always nullptr for an "incbin::" name).
+// (always nullptr for an "incbin::" name). Like every write, it goes to the file that reading
+// would find, else to a new file in the folder that reading would find.
 StreamPtr WriteStream(const std::string& path);
 
 // A read-only stream over bytes that outlive it.
@@ -121,10 +122,10 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size);
 // copy never leaves a partial destination. True on success.
 bool CopyFile(const std::string& source, const std::string& destination);
 
-// Deletes a regular file; true when it is gone.
+// Deletes the regular file that reading would find; true when it is gone.
 bool DeleteFile(const std::string& path);
 
-// Renames a file over another; true on success.
+// Renames the file that reading would find over another; true on success.
 bool RenameFile(const std::string& from, const std::string& to);
 
 // The entry names of a folder (no "." or ".."), in the order the system gives them.

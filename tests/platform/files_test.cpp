@@ -115,6 +115,29 @@ TEST(Files, ReadingFindsAFileWrittenWithOtherCapitals) {
   EXPECT_EQ(ResolvePath(dir / "media/weapons/none.png"), dir / "media/weapons/none.png");
 }
 
+// Writing, deleting and renaming act on the file that reading finds, so a path written with
+// other capitals never makes a second file beside it nor deletes nothing.
+TEST(Files, WritesGoToTheFileThatReadingFinds) {
+  TempDir dir;
+  WriteFile(dir / "Save/Tracks/One.trk", "one");
+  const std::string two = "two";
+  StreamPtr w = WriteStream(dir / "save/TRACKS/one.trk");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(WriteString(*w, "new one"));
+  ASSERT_TRUE(w->Close());
+  ASSERT_TRUE(ReplaceFile(dir / "SAVE/tracks/Two.trk", two.data(), two.size()));
+  ASSERT_TRUE(RenameFile(dir / "save/tracks/TWO.trk", dir / "save/tracks/Three.trk"));
+  ASSERT_TRUE(CopyFile(dir / "Save/Tracks/Three.trk", dir / "save/tracks/THREE.trk"));
+  std::vector<std::string> names = ReadDir(dir / "Save/Tracks");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"One.trk", "Three.trk"}));
+  EXPECT_EQ(ReadFile(dir / "Save/Tracks/One.trk"), "new one");
+  EXPECT_EQ(ReadFile(dir / "Save/Tracks/Three.trk"), "two");
+  EXPECT_TRUE(DeleteFile(dir / "SAVE/TRACKS/ONE.TRK"));
+  EXPECT_EQ(ReadDir(dir / "Save/Tracks"), std::vector<std::string>{"Three.trk"});
+  EXPECT_EQ(ReadDir(dir.path()), std::vector<std::string>{"Save"});
+}
+
 TEST(Files, AmongSeveralCaseMatchesTheExactOneWinsElseTheFirstInSortedOrder) {
   TempDir dir;
   for (const char* name : {"shield.png", "SHIELD.png", "Shield.png", "Skin/a", "SKIN/b"})
