@@ -266,6 +266,11 @@ int32_t TTrack::SaveTrack(const std::string& track_name) {
 int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
   AppLog("LoadTrack:" + track_name);
   EraseTrack();
+  // A track that fails to load leaves no name or lap record behind, so nothing is ever recorded
+  // under the previous track's name for the erased one.
+  name.clear();
+  laprecord = 0;
+  lapholder.clear();
 
   std::vector<uint8_t> bytes;
   std::string source = "incbin::Inc/Tracks/" + track_name + ".trk";
