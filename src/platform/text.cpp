@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <locale.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,8 +61,12 @@ int32_t StringToInt(std::string_view text) {
 }
 
 double StringToDouble(std::string_view text) {
+  // Numbers in data files always use "."; the process's locale (which a library may set) must
+  // not turn that into ",".
+  static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
   std::string copy(text);
-  return std::strtod(copy.c_str(), nullptr);
+  if (!c_locale) return std::strtod(copy.c_str(), nullptr);
+  return strtod_l(copy.c_str(), nullptr, c_locale);
 }
 
 float StringToFloat(std::string_view text) {
