@@ -76,8 +76,10 @@ void qel_TButton::UpdateMouseRelease(int x, int y) {
 }
 
 void qel_TButton::SetTopLeft(int x, int y) {
-  if (gCircle == 0) PositionGadget(x, y);
-  PositionGadget(x + gRadius, y + gRadius);
+  if (gCircle == 0)
+    PositionGadget(x, y);
+  else
+    PositionGadget(x + gRadius, y + gRadius);
 }
 
 void qel_TButton::SetTextColour(int r, int g, int b, int kind, int) {
