@@ -69,6 +69,17 @@ double StringToDouble(std::string_view text) {
   return strtod_l(copy.c_str(), nullptr, c_locale);
 }
 
+std::string RgbToHex(int red, int green, int blue) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (int c : {red, green, blue}) {
+    unsigned byte = static_cast<unsigned>(c) & 255u;
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15u];
+  }
+  return text;
+}
+
 float StringToFloat(std::string_view text) {
   return static_cast<float>(StringToDouble(text));
 }

@@ -26,6 +26,9 @@ int32_t StringToInt(std::string_view text);
 // text does not begin with a number.
 double StringToDouble(std::string_view text);
 
+// The six upper-case hexadecimal digits of the channels' low bytes, red first ("0AFFAB").
+std::string RgbToHex(int red, int green, int blue);
+
 // StringToDouble rounded to the nearest float.
 float StringToFloat(std::string_view text);
 
