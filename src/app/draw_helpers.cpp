@@ -1,6 +1,5 @@
 #include "app/draw_helpers.h"
 
-
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/text.h"
