@@ -359,12 +359,6 @@ int FileType(const std::string& path) {
   return 0;
 }
 
-int64_t FileSize(const std::string& path) {
-  struct stat st;
-  if (stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<int64_t>(st.st_size);
-}
-
 bool CreateDir(const std::string& path) {
   std::string p = NormalisePath(path);
   while (p.size() > 1 && p.back() == '/') p.pop_back();

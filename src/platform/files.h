@@ -107,9 +107,6 @@ std::string ResolvePath(std::string_view path);
 // 0 when nothing is at the path, 1 for a regular file, 2 for a folder.
 int FileType(const std::string& path);
 
-// The size of a file in bytes, or -1.
-int64_t FileSize(const std::string& path);
-
 // Creates one folder level (a trailing "/" is ignored); true when the folder exists afterwards.
 bool CreateDir(const std::string& path);
 

@@ -38,9 +38,6 @@ int32_t TruncToInt(double value);
 // Letters A to Z become a to z; every other byte stays.
 std::string ToLowerAscii(std::string_view text);
 
-// Letters a to z become A to Z; every other byte stays.
-std::string ToUpperAscii(std::string_view text);
-
 // Case-insensitive (A-Z only) equality.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
