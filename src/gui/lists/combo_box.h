@@ -32,7 +32,6 @@ class qel_TComboBox : public qel_TDropDown {
   static qel_TNineSlice& gImage();
   static TImage& gArrowImage();
 
-  void Render(float x, float y) override;
   // Opens the menu at the screen position and posts GadgetOpen (extra the menu).
   void Open(int x, int y) override;
 
@@ -79,6 +78,14 @@ class qel_TComboBox : public qel_TDropDown {
 
  protected:
   float PopUpHeight() const override;
+  const qel_TNineSlice& BoxSkin() const override { return gImage(); }
+  const std::string& BoxText() const override { return gText; }
+  void IconColumn(int& width, TImage& icon, int& iconY) const override {
+    width = gIconWidth;
+    icon = gIcon;
+    iconY = gIconY;
+  }
+  void DrawEndIcon(int left, int top) const override;
 
  private:
   // The index the entry operations reach (-2: the chosen entry), or -1 for none.

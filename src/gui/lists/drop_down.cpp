@@ -5,13 +5,28 @@
 #include "platform/graphics.h"
 
 void qel_TDropDown::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
 }
 
 void qel_TDropDown::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
+}
+
+void qel_TDropDown::Render(float x, float y) {
+  if (gHidden) return;
+  int width = 0, iconY = 0;
+  TImage icon;
+  IconColumn(width, icon, iconY);
+  int left, top;
+  DrawBox(BoxSkin(), x, y, BoxText(), width, icon, iconY, left, top);
+  DrawEndIcon(left, top);
+  qel_TGadget::Render(x, y);
+}
+
+void qel_TDropDown::IconColumn(int& width, TImage& icon, int& iconY) const {
+  width = 0;
+  icon = nullptr;
+  iconY = 0;
 }
 
 void qel_TDropDown::UpdateMouseRelease(int x, int y) {

@@ -38,7 +38,6 @@ class qel_TSearchBox : public qel_TDropDown {
   static qel_TNineSlice& gImage();
   static TImage& gSearchImage();
 
-  void Render(float x, float y) override;
   // Opens the panel at the screen position and posts GadgetOpen (extra the panel).
   void Open(int x, int y) override;
 
@@ -72,6 +71,14 @@ class qel_TSearchBox : public qel_TDropDown {
 
  protected:
   float PopUpHeight() const override;
+  const qel_TNineSlice& BoxSkin() const override { return gImage(); }
+  const std::string& BoxText() const override { return gText; }
+  void IconColumn(int& width, TImage& icon, int& iconY) const override {
+    width = gIconWidth;
+    icon = gIcon;
+    iconY = gIconY;
+  }
+  void DrawEndIcon(int left, int top) const override;
 };
 
 // A new search box, or nullptr for an empty name (and then nothing is posted).

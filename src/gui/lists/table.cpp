@@ -288,8 +288,7 @@ void qel_TTable::UpdateMouseOver(int x, int y) {
 }
 
 void qel_TTable::UpdateMouseDown(int x, int y) {
-  if (gHiRow < CountItems()) qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y, gHiRow < CountItems());
 }
 
 void qel_TTable::UpdateMouseRelease(int x, int y) {

@@ -42,8 +42,7 @@ void qel_TButton::Update(int x, int y) {
 }
 
 void qel_TButton::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
   if (gHidden || gButtonTips() == 0 || gTip.empty()) return;
   // The tip is drawn during the update, after the frame's gadgets, so it lies above them.
   SetImageFont(gFont);
@@ -61,8 +60,7 @@ void qel_TButton::UpdateMouseOver(int x, int y) {
 }
 
 void qel_TButton::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
   qel_CreateEvent(qel_TEvent::GADGETACTION, this, 0, 0, 0, nullptr);
 }
 
