@@ -20,7 +20,7 @@ namespace {
 std::unique_ptr<TTileSet> NamedTiles() {
   auto set = std::make_unique<TTileSet>();
   for (int i = 0; i < 21; ++i) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Track_%02d.png", i + 1);
     TTile tile;
     tile.id = i;
