@@ -21,11 +21,6 @@ class qel_TComboBox : public qel_TDropDown {
  public:
   // The text shown while no entry is chosen.
   std::string gDefText;
-  std::string gText;
-  TImage gIcon;
-  // The room kept for icons; 0 keeps none.
-  int gIconWidth = 0;
-  int gIconY = 0;
   qel_TComboMenu* gMenu = nullptr;
 
   // The skin and the arrow shared by every combo box.
@@ -79,12 +74,6 @@ class qel_TComboBox : public qel_TDropDown {
  protected:
   float PopUpHeight() const override;
   const qel_TNineSlice& BoxSkin() const override { return gImage(); }
-  const std::string& BoxText() const override { return gText; }
-  void IconColumn(int& width, TImage& icon, int& iconY) const override {
-    width = gIconWidth;
-    icon = gIcon;
-    iconY = gIconY;
-  }
   void DrawEndIcon(int left, int top) const override;
 
  private:

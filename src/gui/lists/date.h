@@ -14,7 +14,6 @@ class qel_TDatePanel;
 
 class qel_TDate : public qel_TDropDown {
  public:
-  std::string gText;
   int gDate = 0;
   qel_TDatePanel* gDatePanel = nullptr;
 
@@ -46,7 +45,6 @@ class qel_TDate : public qel_TDropDown {
  protected:
   float PopUpHeight() const override;
   const qel_TNineSlice& BoxSkin() const override { return gImage(); }
-  const std::string& BoxText() const override { return gText; }
   void DrawEndIcon(int left, int top) const override;
 };
 

@@ -14,19 +14,10 @@ void qel_TDropDown::UpdateMouseDown(int x, int y) {
 
 void qel_TDropDown::Render(float x, float y) {
   if (gHidden) return;
-  int width = 0, iconY = 0;
-  TImage icon;
-  IconColumn(width, icon, iconY);
   int left, top;
-  DrawBox(BoxSkin(), x, y, BoxText(), width, icon, iconY, left, top);
+  DrawBox(BoxSkin(), x, y, gText, gIconWidth, gIcon, gIconY, left, top);
   DrawEndIcon(left, top);
   qel_TGadget::Render(x, y);
-}
-
-void qel_TDropDown::IconColumn(int& width, TImage& icon, int& iconY) const {
-  width = 0;
-  icon = nullptr;
-  iconY = 0;
 }
 
 void qel_TDropDown::UpdateMouseRelease(int x, int y) {

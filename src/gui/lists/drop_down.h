@@ -11,6 +11,13 @@
 
 class qel_TDropDown : public qel_TGadget {
  public:
+  // The text in the box, and its icon column (the combo box's and the search box's).
+  std::string gText;
+  TImage gIcon;
+  // The room kept for icons; 0 keeps none.
+  int gIconWidth = 0;
+  int gIconY = 0;
+
   // The cursor over the box (1) and while it is pressed (2), then the base behaviour.
   void UpdateMouseOver(int x, int y) override;
   void UpdateMouseDown(int x, int y) override;
@@ -28,10 +35,8 @@ class qel_TDropDown : public qel_TGadget {
  protected:
   // The height of the part the box opens.
   virtual float PopUpHeight() const = 0;
-  // The box's skin, its text and its icon column (width 0 for none).
+  // The box's skin.
   virtual const qel_TNineSlice& BoxSkin() const = 0;
-  virtual const std::string& BoxText() const = 0;
-  virtual void IconColumn(int& width, TImage& icon, int& iconY) const;
   // Draws the kind's icon at the end of the box whose left and top edge are given.
   virtual void DrawEndIcon(int left, int top) const = 0;
   // Draws the box at the parent's position: the frame under the box's colour and alpha, the icon

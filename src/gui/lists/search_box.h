@@ -23,12 +23,7 @@ class qel_TSearchBox : public qel_TDropDown {
   // The program's search: (the box, the text); its result is not used.
   using SearchFunction = std::function<int(qel_TSearchBox*, const std::string&)>;
 
-  std::string gText;
   int gData = 0;
-  TImage gIcon;
-  int gIconY = 0;
-  // The room kept for icons; 0 keeps none.
-  int gIconWidth = 0;
   // The data of the empty choice.
   int gNull = 0;
   SearchFunction fSearch;
@@ -72,12 +67,6 @@ class qel_TSearchBox : public qel_TDropDown {
  protected:
   float PopUpHeight() const override;
   const qel_TNineSlice& BoxSkin() const override { return gImage(); }
-  const std::string& BoxText() const override { return gText; }
-  void IconColumn(int& width, TImage& icon, int& iconY) const override {
-    width = gIconWidth;
-    icon = gIcon;
-    iconY = gIconY;
-  }
   void DrawEndIcon(int left, int top) const override;
 };
 
