@@ -388,10 +388,9 @@ bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& w
   if (ok) ok = out.Sync();
   ok = out.Close() && ok;
   if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
-  if (!ok) {
-    std::remove(tmp.c_str());
-    return false;
-  }
+  if (!ok) std::remove(tmp.c_str());
+  ForgetListings();
+  if (!ok) return false;
   std::string folder = ExtractDir(dst);
   int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
