@@ -1,7 +1,5 @@
 #include "app/draw_helpers.h"
 
-#include <cstdio>
-
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -39,10 +37,7 @@ void SetHexColour(const std::string& colour) {
 }
 
 std::string ColourToHex(const TColourChannels& source, const std::string& prefix) {
-  char digits[7];
-  std::snprintf(digits, sizeof digits, "%02X%02X%02X", source.red & 0xFF, source.green & 0xFF,
-                source.blue & 0xFF);
-  return prefix + digits;
+  return prefix + RgbToHex(source.red, source.green, source.blue);
 }
 
 std::string GetRandomColourString() {

@@ -33,15 +33,17 @@ bool Contains(const std::string& text, const std::string& part) {
 template <typename Load>
 auto LoadLogged(const std::string& given, const Words& words, Load load) -> decltype(load(given)) {
   std::string path = given;
+  std::string real = path;
   if (!IsIncbinPath(path)) {
     if (!Contains(path, gSaveLoc) && !Contains(path, gAppLoc)) path = gAppLoc + path;
-    if (FileType(path) != 1) {
+    real = ResolvePath(path);  // once: the load below then opens the file at once
+    if (FileType(real) != 1) {
       AppLog(std::string(kWarning) + "Cannot see " + words.what + ": " + path);
       return nullptr;
     }
     AppLog(words.loading + path);
   }
-  auto result = load(path);
+  auto result = load(real);
   if (!result) {
     AppLog(std::string(kError) + words.failed + path);
     return nullptr;

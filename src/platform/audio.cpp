@@ -496,8 +496,20 @@ int MixAudio(float* out, int frames) {
 TSound LoadSound(const std::string& path, int flags) {
   Mixer& m = M();
   if (!m.ogg) return nullptr;
+  // The file's bytes are read once: decoded whole here, or kept for the voices to stream from.
+  std::vector<uint8_t> file;  // outlives the decoder below
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  if (std::optional<std::string> name = IncbinName(path)) {
+    data = IncbinPtr(*name);
+    size = static_cast<size_t>(IncbinLen(*name));
+  } else if (ReadAllBytes(path, file)) {
+    data = file.data();
+    size = file.size();
+  }
+  if (!data) return nullptr;
   OggFile ogg;
-  if (!ogg.Open(ReadStream(path))) return nullptr;
+  if (!ogg.Open(MemoryStream(data, size))) return nullptr;
   vorbis_info* vi = ov_info(&ogg.vf, -1);
   if (!vi || vi->channels < 1 || vi->channels > 2 || vi->rate < kMinSourceRate ||
       vi->rate > kMaxSourceRate)
@@ -514,17 +526,12 @@ TSound LoadSound(const std::string& path, int flags) {
     return sound;
   }
   sound->streamed = true;
-  if (IsIncbinPath(path)) {
-    std::string name = path.substr(kIncbinPrefix.size());
-    sound->bytes = IncbinPtr(name);
-    sound->size = static_cast<size_t>(IncbinLen(name));
-  } else {
-    if (!ReadAllBytes(path, sound->owned)) return nullptr;
-    sound->bytes = sound->owned.data();
-    sound->size = sound->owned.size();
+  if (!file.empty()) {
+    sound->owned = std::move(file);  // the same bytes, so the decoder's view stays valid
+    data = sound->owned.data();
   }
-  // The bytes must decode on their own, as each voice will decode them.
-  if (!sound->bytes || !OpenStreamDecoder(*sound)) return nullptr;
+  sound->bytes = data;
+  sound->size = size;
   return sound;
 }
 

@@ -9,5 +9,9 @@ bool VideoStarted();
 // full screen).
 void WindowToDisplay(int window_x, int window_y, int& x, int& y);
 
+// Maps the display onto the window's drawable again and clips to the viewport anew, after the
+// window's size changed.
+void WindowSizeChanged();
+
 // Applies the pointer's shown or hidden flag to the system (system.cpp).
 void ApplyPointerVisibility();

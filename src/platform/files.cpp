@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <mutex>
 
 #include "platform/text.h"
 
@@ -58,9 +61,21 @@ bool IsIncbinPath(std::string_view path) {
   return StartsWith(path, kIncbinPrefix);
 }
 
+std::optional<std::string> IncbinName(std::string_view path) {
+  if (!IsIncbinPath(path)) return std::nullopt;
+  return std::string(path.substr(kIncbinPrefix.size()));
+}
+
 // ---- streams ----
 
 namespace {
+
+// Forgets the folder listings kept for matching names without regard to letter case (below).
+void ForgetListings();
+
+// The path to write to: the file that reading would find, else the given name in the folder that
+// reading would find.
+std::string WritePath(std::string_view path);
 
 class MemStream final : public TStream {
  public:
@@ -97,7 +112,9 @@ class FileStream final : public TStream {
   ~FileStream() override { Close(); }
   size_t Read(void* buffer, size_t n) override {
     if (!f_ || writing_) return 0;
-    return std::fread(buffer, 1, n, f_);
+    size_t r = std::fread(buffer, 1, n, f_);
+    if (r < n && std::ferror(f_)) failed_ = true;
+    return r;
   }
   size_t Write(const void* buffer, size_t n) override {
     if (!f_ || !writing_) {
@@ -134,12 +151,10 @@ class FileStream final : public TStream {
     if (!ok) failed_ = true;
     return ok;
   }
-  int fd() const { return f_ ? fileno(f_) : -1; }
-  void Sync() {
-    if (f_ && writing_) {
-      std::fflush(f_);
-      fsync(fileno(f_));
-    }
+  // Flushes the written bytes to disk; false when that fails.
+  bool Sync() {
+    if (!f_ || !writing_) return false;
+    return std::fflush(f_) == 0 && fsync(fileno(f_)) == 0;
   }
 
  private:
@@ -154,11 +169,10 @@ StreamPtr MemoryStream(const void* data, size_t size) {
 }
 
 StreamPtr ReadStream(const std::string& path) {
-  if (IsIncbinPath(path)) {
-    std::string name = path.substr(kIncbinPrefix.size());
-    const uint8_t* data = IncbinPtr(name);
+  if (std::optional<std::string> name = IncbinName(path)) {
+    const uint8_t* data = IncbinPtr(*name);
     if (!data) return nullptr;
-    return MemoryStream(data, static_cast<size_t>(IncbinLen(name)));
+    return MemoryStream(data, static_cast<size_t>(IncbinLen(*name)));
   }
   std::string real = ResolvePath(path);
   struct stat st;
@@ -170,10 +184,11 @@ StreamPtr ReadStream(const std::string& path) {
 
 StreamPtr WriteStream(const std::string& path) {
   if (IsIncbinPath(path)) return nullptr;
-  std::string real = NormalisePath(path);
+  std::string real = WritePath(path);
   struct stat st;
   if (stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
   FILE* f = std::fopen(real.c_str(), "wb");
+  ForgetListings();
   if (!f) return nullptr;
   return std::make_unique<FileStream>(f, true);
 }
@@ -221,7 +236,7 @@ bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
   uint8_t buf[65536];
   size_t n;
   while ((n = s->Read(buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
-  return true;
+  return !s->failed();
 }
 
 // ---- the file layer ----
@@ -237,6 +252,57 @@ namespace {
 bool Exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
+}
+
+// The folders whose names were matched without regard to letter case, each with its entries by
+// lower-cased name. A folder is listed again when its modification time changes; the file layer's
+// own writes forget every listing at once, since that time may not move for a quick change.
+struct Listing {
+  timespec mtime{};
+  std::map<std::string, std::string> by_lower;  // the first real name in sorted order wins
+};
+
+std::mutex& ListingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<std::string, Listing>& Listings() {
+  static std::map<std::string, Listing> listings;
+  return listings;
+}
+
+constexpr size_t kMaxListings = 256;
+
+void ForgetListings() {
+  std::lock_guard<std::mutex> lock(ListingMutex());
+  Listings().clear();
+}
+
+// The real name of the folder's entry that matches the name without regard to letter case, or ""
+// when there is none.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+  std::lock_guard<std::mutex> lock(ListingMutex());
+  auto& listings = Listings();
+  auto it = listings.find(folder);
+  if (it == listings.end() || it->second.mtime.tv_sec != st.st_mtim.tv_sec ||
+      it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+    if (listings.size() >= kMaxListings) listings.clear();
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+      while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
+      closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    Listing listing;
+    listing.mtime = st.st_mtim;
+    for (const std::string& n : names) listing.by_lower.emplace(ToLowerAscii(n), n);
+    it = listings.insert_or_assign(folder, std::move(listing)).first;
+  }
+  auto found = it->second.by_lower.find(ToLowerAscii(name));
+  return found == it->second.by_lower.end() ? std::string() : found->second;
 }
 }  // namespace
 
@@ -258,19 +324,9 @@ std::string ResolvePath(std::string_view path) {
     if (!part.empty() && part != "." && part != "..") {
       std::string candidate = resolved + part;
       if (!Exists(candidate)) {
-        std::string dir = resolved.empty() ? "." : resolved;
-        bool found = false;
-        if (DIR* d = opendir(dir.c_str())) {
-          while (dirent* e = readdir(d)) {
-            if (EqualsNoCase(e->d_name, part)) {
-              candidate = resolved + e->d_name;
-              found = true;
-              break;
-            }
-          }
-          closedir(d);
-        }
-        if (!found) return norm;
+        std::string real = FindNoCase(resolved.empty() ? "." : resolved, part);
+        if (real.empty()) return norm;
+        candidate = resolved + real;
       }
       resolved = candidate;
     } else if (!part.empty()) {
@@ -283,6 +339,16 @@ std::string ResolvePath(std::string_view path) {
   return resolved;
 }
 
+namespace {
+std::string WritePath(std::string_view path) {
+  std::string real = ResolvePath(path);
+  if (Exists(real)) return real;
+  size_t slash = real.rfind('/');
+  if (slash == std::string::npos || slash == 0) return real;
+  return ResolvePath(std::string_view(real).substr(0, slash)) + real.substr(slash);
+}
+}  // namespace
+
 int FileType(const std::string& path) {
   if (path.empty() || IsIncbinPath(path)) return 0;
   std::string real = ResolvePath(path);
@@ -293,49 +359,76 @@ int FileType(const std::string& path) {
   return 0;
 }
 
-int64_t FileSize(const std::string& path) {
-  struct stat st;
-  if (stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<int64_t>(st.st_size);
-}
-
 bool CreateDir(const std::string& path) {
   std::string p = NormalisePath(path);
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   if (p.empty()) return false;
-  if (mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  bool made = mkdir(p.c_str(), 0755) == 0 || errno == EEXIST;
+  ForgetListings();
+  if (!made) return false;
   struct stat st;
   return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace {
+// Writes a file through a temporary file beside it: every write checked, flushed and synced to
+// disk, renamed over the destination and the folder synced, so the destination is either the old
+// file or the whole new one. The temporary file is removed on failure. True on success.
+bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& write) {
+  if (path.empty() || IsIncbinPath(path)) return false;
+  std::string dst = WritePath(path);
+  struct stat st;
+  if (stat(dst.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  std::string tmp = dst + ".part";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  ForgetListings();
+  if (!f) return false;
+  FileStream out(f, true);
+  bool ok = write(out) && !out.failed();
+  if (ok) ok = out.Sync();
+  ok = out.Close() && ok;
+  if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
+  if (!ok) std::remove(tmp.c_str());
+  ForgetListings();
+  if (!ok) return false;
+  std::string folder = ExtractDir(dst);
+  int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const void* data, size_t size) {
+  return ReplaceWith(path, [&](TStream& out) { return out.Write(data, size) == size; });
 }
 
 bool CopyFile(const std::string& source, const std::string& destination) {
   StreamPtr in = ReadStream(source);
   if (!in) return false;
-  std::string dst = NormalisePath(destination);
-  if (FileType(dst) == 2) return false;
-  std::string tmp = dst + ".part";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  FileStream out(f, true);
-  uint8_t buf[65536];
-  size_t n;
-  bool ok = true;
-  while (ok && (n = in->Read(buf, sizeof buf)) > 0) ok = out.Write(buf, n) == n;
-  if (ok) out.Sync();
-  ok = out.Close() && ok;
-  if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
+  return ReplaceWith(destination, [&](TStream& out) {
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = in->Read(buf, sizeof buf)) > 0)
+      if (out.Write(buf, n) != n) return false;
+    return !in->failed();
+  });
 }
 
 bool DeleteFile(const std::string& path) {
-  std::string p = NormalisePath(path);
+  std::string p = ResolvePath(path);
   if (FileType(p) != 1) return false;
-  return std::remove(p.c_str()) == 0;
+  bool removed = std::remove(p.c_str()) == 0;
+  ForgetListings();
+  return removed;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  return std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0;
+  bool renamed = std::rename(ResolvePath(from).c_str(), WritePath(to).c_str()) == 0;
+  ForgetListings();
+  return renamed;
 }
 
 std::vector<std::string> ReadDir(const std::string& path) {
@@ -368,7 +461,9 @@ std::string CurrentDir() {
 }
 
 bool ChangeDir(const std::string& path) {
-  return chdir(NormalisePath(path).c_str()) == 0;
+  bool changed = chdir(NormalisePath(path).c_str()) == 0;
+  ForgetListings();  // relative folders now name other folders
+  return changed;
 }
 
 std::string StripDir(std::string_view path) {

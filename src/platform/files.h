@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ inline constexpr std::string_view kIncbinPrefix = "incbin::";
 // True when the path names an embedded file (it begins with "incbin::").
 bool IsIncbinPath(std::string_view path);
 
+// The embedded name that the path gives after "incbin::", or nothing when the path does not
+// begin with exactly that prefix (it then names a file on disk).
+std::optional<std::string> IncbinName(std::string_view path);
+
 // ---- streams ----
 
 class TStream {
@@ -50,7 +55,7 @@ class TStream {
   virtual int64_t Size() = 0;
   // Flushes and closes; false when a write or the close failed. Later calls do nothing.
   virtual bool Close() { return true; }
-  // True when a write has failed since the stream was opened.
+  // True when a read or a write has failed since the stream was opened.
   bool failed() const { return failed_; }
 
  protected:
@@ -63,7 +68,8 @@ using StreamPtr = std::unique_ptr<TStream>;
 StreamPtr ReadStream(const std::string& path);
 
 // A write-only stream over a file, created or emptied; nullptr when it cannot be opened
-// (always nullptr for an "incbin::" name).
+// (always nullptr for an "incbin::" name). Like every write, it goes to the file that reading
+// would find, else to a new file in the folder that reading would find.
 StreamPtr WriteStream(const std::string& path);
 
 // A read-only stream over bytes that outlive it.
@@ -85,7 +91,7 @@ bool WriteLine(TStream& stream, std::string_view text);
 // Writes a text's bytes as they are; false when not every byte was written.
 bool WriteString(TStream& stream, std::string_view text);
 
-// Every byte of a file or embedded file; false when it cannot be read.
+// Every byte of a file or embedded file; false when it cannot be opened or a read fails.
 bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
 
 // ---- the file layer ----
@@ -94,26 +100,29 @@ bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
 std::string NormalisePath(std::string_view path);
 
 // The path as it exists on disk: exact first, else each component matched without regard to
-// letter case. The normalised path unchanged when nothing matches.
+// letter case (an exact match first, else the first match in sorted order). The normalised path
+// unchanged when nothing matches. Folder listings are kept between calls.
 std::string ResolvePath(std::string_view path);
 
 // 0 when nothing is at the path, 1 for a regular file, 2 for a folder.
 int FileType(const std::string& path);
 
-// The size of a file in bytes, or -1.
-int64_t FileSize(const std::string& path);
-
 // Creates one folder level (a trailing "/" is ignored); true when the folder exists afterwards.
 bool CreateDir(const std::string& path);
 
-// Copies a file (or an "incbin::" name) to a destination through a temporary file that is
-// renamed into place, so a failed copy never leaves a partial destination. True on success.
+// Writes the bytes as the whole file through a temporary file beside it, synced to disk and
+// renamed over the old file, so a failed write keeps the old file and a crash leaves the old or
+// the new one whole. True on success.
+bool ReplaceFile(const std::string& path, const void* data, size_t size);
+
+// Copies a file (or an "incbin::" name) to a destination the way ReplaceFile writes, so a failed
+// copy never leaves a partial destination. True on success.
 bool CopyFile(const std::string& source, const std::string& destination);
 
-// Deletes a regular file; true when it is gone.
+// Deletes the regular file that reading would find; true when it is gone.
 bool DeleteFile(const std::string& path);
 
-// Renames a file over another; true on success.
+// Renames the file that reading would find over another; true on success.
 bool RenameFile(const std::string& from, const std::string& to);
 
 // The entry names of a folder (no "." or ".."), in the order the system gives them.

@@ -46,7 +46,11 @@ struct TImageFontData {
   bool resized = true;
 };
 
-// Makes a font from a TrueType file's bytes; empty when FreeType cannot read it.
+// The largest pixel size of a TrueType font; larger sizes are made at this one.
+inline constexpr int kMaxFontSize = 512;
+
+// Makes a font from a TrueType file's bytes at a pixel size brought into 1 to kMaxFontSize; empty
+// when FreeType cannot read it.
 TImageFont MakeFreeTypeFont(std::vector<uint8_t> bytes, int size, int style);
 
 // The font used when none is selected.

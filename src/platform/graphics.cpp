@@ -676,6 +676,12 @@ void WindowToDisplay(int window_x, int window_y, int& x, int& y) {
   y = static_cast<int>(std::floor((window_y * ratio_y - g_display.map_y) / g_display.map_scale));
 }
 
+void WindowSizeChanged() {
+  if (!g_window || g_display.headless || !g_display.open) return;
+  UpdateMapping();
+  ApplyScissor();
+}
+
 // ---- start-up ----
 
 void StartDrawLayer() {

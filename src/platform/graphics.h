@@ -199,8 +199,8 @@ void Plot(float x, float y);
 // Font styles: 4 smooth (filtered glyphs with a one-pixel transparent border, mipmapped).
 inline constexpr int kSmoothFont = 4;
 
-// A TrueType file (or "incbin::" name) at a pixel size (the em height); empty when it is missing
-// or not a font.
+// A TrueType file (or "incbin::" name) at a pixel size (the em height, brought into 1 to 512);
+// empty when it is missing or not a font.
 TImageFont LoadImageFont(const std::string& path, int size, int style = kSmoothFont);
 
 // Draws UTF-8 text with its top-left corner at (x, y) in the current font.

@@ -14,6 +14,9 @@ namespace {
 
 FT_Library g_library = nullptr;
 
+// The key under which a TrueType font keeps its replacement glyph (beyond every code point).
+constexpr uint32_t kLackingGlyph = 0xFFFFFFFFu;
+
 bool Library() {
   if (!g_library && FT_Init_FreeType(&g_library) != 0) g_library = nullptr;
   return g_library != nullptr;
@@ -57,11 +60,12 @@ void PutCoverage(TImageFontData& font, int x, int y, uint8_t coverage) {
   p[3] = coverage;
 }
 
-TGlyph RasteriseFreeType(TImageFontData& font, uint32_t code_point) {
+// Draws the font's glyph of that index (0 is the replacement glyph) into the atlas.
+TGlyph RasteriseFreeType(TImageFontData& font, FT_UInt index) {
   TGlyph glyph;
   FT_Face face = font.face;
-  if (FT_Load_Char(face, code_point, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0 &&
-      FT_Load_Glyph(face, 0, FT_LOAD_RENDER) != 0)
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0 &&
+      (index == 0 || FT_Load_Glyph(face, 0, FT_LOAD_RENDER) != 0))
     return glyph;
   FT_GlyphSlot slot = face->glyph;
   glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -108,7 +112,8 @@ TImageFontData::~TImageFontData() {
 }
 
 TImageFont MakeFreeTypeFont(std::vector<uint8_t> bytes, int size, int style) {
-  if (bytes.empty() || size < 1 || !Library()) return nullptr;
+  if (bytes.empty() || !Library()) return nullptr;
+  size = std::clamp(size, 1, kMaxFontSize);
   auto font = std::make_shared<TImageFontData>();
   font->file = std::move(bytes);
   FT_Face face = nullptr;
@@ -140,8 +145,21 @@ TImageFontData& BuiltinFont() {
 const TGlyph& FontGlyph(TImageFontData& font, uint32_t code_point) {
   auto it = font.glyphs.find(code_point);
   if (it != font.glyphs.end()) return it->second;
-  TGlyph glyph =
-      font.face ? RasteriseFreeType(font, code_point) : RasteriseBuiltin(font, code_point);
+  // Every character the font lacks shares one replacement glyph, drawn into the atlas once.
+  FT_UInt index = font.face ? FT_Get_Char_Index(font.face, code_point) : 0;
+  bool lacking =
+      font.face ? index == 0 : code_point < kBuiltinFontFirst || code_point > kBuiltinFontLast;
+  if (lacking) {
+    uint32_t shared = font.face ? kLackingGlyph : static_cast<uint32_t>('?');
+    auto found = font.glyphs.find(shared);
+    if (found == font.glyphs.end()) {
+      TGlyph glyph = font.face ? RasteriseFreeType(font, 0) : RasteriseBuiltin(font, shared);
+      found = font.glyphs.emplace(shared, glyph).first;
+    }
+    TGlyph glyph = found->second;
+    return font.glyphs.emplace(code_point, glyph).first->second;
+  }
+  TGlyph glyph = font.face ? RasteriseFreeType(font, index) : RasteriseBuiltin(font, code_point);
   return font.glyphs.emplace(code_point, glyph).first->second;
 }
 

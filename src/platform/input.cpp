@@ -95,6 +95,7 @@ void HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) g_quit = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) WindowSizeChanged();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -40,13 +40,10 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 
 xmlDocPtr ParseDocument(const std::string& path) {
   StartXmlReader();
-  size_t split = path.find("::");
-  if (split != std::string::npos) {
-    if (ToLowerAscii(path.substr(0, split)) != "incbin") return nullptr;
-    std::string name = path.substr(split + 2);
-    const uint8_t* data = IncbinPtr(name);
+  if (std::optional<std::string> name = IncbinName(path)) {
+    const uint8_t* data = IncbinPtr(*name);
     if (!data) return nullptr;
-    return xmlReadMemory(reinterpret_cast<const char*>(data), IncbinLen(name), name.c_str(),
+    return xmlReadMemory(reinterpret_cast<const char*>(data), IncbinLen(*name), name->c_str(),
                          nullptr, kParseOptions);
   }
   return xmlReadFile(ResolvePath(path).c_str(), nullptr, kParseOptions);
@@ -107,7 +104,7 @@ void StartLocale() {
 
 bool LoadLocaleFile(const std::string& path, std::string* error) {
   StartLocale();
-  if (!StartsWith(path, "incbin") && FileType(path) != 1) {
+  if (!IsIncbinPath(path) && FileType(path) != 1) {
     if (error) *error = "blf file '" + path + "' not found";
     return false;
   }

@@ -11,10 +11,19 @@ bool g_on = false;
 FILE* g_file = nullptr;
 AppLogCallback g_callback;
 std::string g_path_override;
+std::string g_created;  // the log file this run has created, appended to when opened again
+
+// Opens the log file: the run's first opening creates it anew, later ones append to it.
+void OpenLogFile() {
+  std::string path = AppLogPath();
+  bool created = path == g_created;
+  g_file = std::fopen(path.c_str(), created ? "ab" : "wb");
+  if (g_file) g_created = path;
+}
 
 void WriteLineOut(const std::string& message) {
   std::string line = Utf8ToLatin1(message);
-  if (!g_file) g_file = std::fopen(AppLogPath().c_str(), "wb");
+  if (!g_file) OpenLogFile();
   if (g_file) {
     std::fwrite(line.data(), 1, line.size(), g_file);
     std::fwrite("\r\n", 1, 2, g_file);
@@ -57,8 +66,11 @@ bool AppLogIsOn() {
 
 std::string AppLogPath() {
   if (!g_path_override.empty()) return g_path_override;
-  std::string exe = ExecutablePath();
-  return ExtractDir(exe) + StripExt(StripDir(exe)) + ".log";
+  static const std::string beside_executable = [] {
+    std::string exe = ExecutablePath();
+    return ExtractDir(exe) + StripExt(StripDir(exe)) + ".log";
+  }();
+  return beside_executable;
 }
 
 void SetAppLogPath(const std::string& path) {

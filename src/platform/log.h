@@ -1,6 +1,7 @@
 // The application log: off until switched on; each message becomes one line (its bytes and
 // CR LF) in "<executable name less extension>.log" beside the executable, created anew by the
-// first line of a run, and is echoed to standard output.
+// first line of a run (switching the log off and on again appends), and is echoed to standard
+// output. While the file cannot be created, each message tries again.
 #pragma once
 
 #include <functional>

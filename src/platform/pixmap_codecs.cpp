@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,8 +23,21 @@ TPixmap NewPixmap(int width, int height) {
 
 namespace {
 
-// Pictures larger than this on either side are refused rather than allocated.
-constexpr int kMaxSide = 16384;
+// Pictures larger than this on either side, or with more pixels in all, are refused before any
+// pixel buffer is sized: a few bytes of header can claim gigabytes.
+constexpr int64_t kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 4096 * 4096;
+
+bool SizeFits(int64_t width, int64_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+         width * height <= kMaxPixels;
+}
+
+uint32_t ReadLE(const std::vector<uint8_t>& bytes, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | bytes[at + i];
+  return v;
+}
 
 bool StartsWithBytes(const std::vector<uint8_t>& bytes, const char* magic, size_t n) {
   return bytes.size() >= n && std::memcmp(bytes.data(), magic, n) == 0;
@@ -57,12 +71,15 @@ bool DecodeJPEGInto(const std::vector<uint8_t>& bytes, JpegResult* out) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (!SizeFits(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   out->width = static_cast<int>(info.output_width);
   out->height = static_cast<int>(info.output_height);
-  if (out->width < 1 || out->height < 1 || out->width > kMaxSide || out->height > kMaxSide ||
-      info.output_components != 3) {
+  if (!SizeFits(out->width, out->height) || info.output_components != 3) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -92,7 +109,28 @@ TPixmap DecodeJPEG(const std::vector<uint8_t>& bytes) {
   return pixmap;
 }
 
+// True when the BMP header's size and depth are ones we decode; SDL sizes its surface from them
+// before it reads a single pixel.
+bool BMPHeaderFits(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 18) return false;
+  int64_t width, height, depth;
+  if (ReadLE(bytes, 14, 4) == 12) {  // the old 12-byte header with 16-bit sides
+    if (bytes.size() < 26) return false;
+    width = ReadLE(bytes, 18, 2);
+    height = ReadLE(bytes, 20, 2);
+    depth = ReadLE(bytes, 24, 2);
+  } else {
+    if (bytes.size() < 30) return false;
+    width = static_cast<int32_t>(ReadLE(bytes, 18, 4));
+    height = static_cast<int32_t>(ReadLE(bytes, 22, 4));
+    if (height < 0) height = -height;  // rows from the top
+    depth = ReadLE(bytes, 28, 2);
+  }
+  return SizeFits(width, height) && depth >= 1 && depth <= 32;
+}
+
 TPixmap DecodeBMP(const std::vector<uint8_t>& bytes) {
+  if (!BMPHeaderFits(bytes)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -102,7 +140,7 @@ TPixmap DecodeBMP(const std::vector<uint8_t>& bytes) {
   SDL_FreeSurface(loaded);
   if (!surface) return nullptr;
   TPixmap pixmap;
-  if (surface->w <= kMaxSide && surface->h <= kMaxSide) pixmap = NewPixmap(surface->w, surface->h);
+  if (SizeFits(surface->w, surface->h)) pixmap = NewPixmap(surface->w, surface->h);
   if (pixmap) {
     pixmap->has_alpha = alpha;
     SDL_LockSurface(surface);
@@ -126,13 +164,13 @@ TPixmap DecodePNG(const std::vector<uint8_t>& bytes) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
   bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
-  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+  int64_t w = image.width, h = image.height;
+  if (!SizeFits(w, h)) {
     png_image_free(&image);
     return nullptr;
   }
   image.format = PNG_FORMAT_RGBA;
-  TPixmap pixmap = NewPixmap(w, h);
+  TPixmap pixmap = NewPixmap(static_cast<int>(w), static_cast<int>(h));
   if (!png_image_finish_read(&image, nullptr, pixmap->rgba.data(), 0, nullptr)) {
     png_image_free(&image);
     return nullptr;
@@ -156,12 +194,12 @@ bool EncodePNGFile(const TPixmapData& pixmap, const std::string& path) {
   image.width = static_cast<png_uint_32>(pixmap.width);
   image.height = static_cast<png_uint_32>(pixmap.height);
   image.format = PNG_FORMAT_RGBA;
-  // Written beside the destination and renamed over it, so a failed write leaves no half file.
-  std::string real = NormalisePath(path);
-  std::string temp = real + ".part";
-  bool ok = png_image_write_to_file(&image, temp.c_str(), 0, pixmap.rgba.data(), 0, nullptr) != 0;
+  png_alloc_size_t size = 0;
+  bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, pixmap.rgba.data(), 0, nullptr);
+  std::vector<uint8_t> bytes(ok ? size : 0);
+  if (ok)
+    ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixmap.rgba.data(), 0, nullptr);
   png_image_free(&image);
-  if (ok) ok = RenameFile(temp, real);
-  if (!ok) std::remove(temp.c_str());
+  if (ok) ok = ReplaceFile(path, bytes.data(), size);
   return ok;
 }

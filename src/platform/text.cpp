@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <locale.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,8 +61,23 @@ int32_t StringToInt(std::string_view text) {
 }
 
 double StringToDouble(std::string_view text) {
+  // Numbers in data files always use "."; the process's locale (which a library may set) must
+  // not turn that into ",".
+  static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
   std::string copy(text);
-  return std::strtod(copy.c_str(), nullptr);
+  if (!c_locale) return std::strtod(copy.c_str(), nullptr);
+  return strtod_l(copy.c_str(), nullptr, c_locale);
+}
+
+std::string RgbToHex(int red, int green, int blue) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (int c : {red, green, blue}) {
+    unsigned byte = static_cast<unsigned>(c) & 255u;
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15u];
+  }
+  return text;
 }
 
 float StringToFloat(std::string_view text) {
@@ -78,13 +95,6 @@ std::string ToLowerAscii(std::string_view text) {
   std::string out(text);
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-std::string ToUpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
 }
 

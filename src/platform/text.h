@@ -26,6 +26,9 @@ int32_t StringToInt(std::string_view text);
 // text does not begin with a number.
 double StringToDouble(std::string_view text);
 
+// The six upper-case hexadecimal digits of the channels' low bytes, red first ("0AFFAB").
+std::string RgbToHex(int red, int green, int blue);
+
 // StringToDouble rounded to the nearest float.
 float StringToFloat(std::string_view text);
 
@@ -34,9 +37,6 @@ int32_t TruncToInt(double value);
 
 // Letters A to Z become a to z; every other byte stays.
 std::string ToLowerAscii(std::string_view text);
-
-// Letters a to z become A to Z; every other byte stays.
-std::string ToUpperAscii(std::string_view text);
 
 // Case-insensitive (A-Z only) equality.
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -32,11 +32,10 @@ void StartXmlReader() {
 TXmlReader OpenXmlReader(const std::string& path) {
   StartXmlReader();
   xmlTextReaderPtr reader = nullptr;
-  if (IsIncbinPath(path)) {
-    std::string name = path.substr(kIncbinPrefix.size());
-    const uint8_t* data = IncbinPtr(name);
+  if (std::optional<std::string> name = IncbinName(path)) {
+    const uint8_t* data = IncbinPtr(*name);
     if (!data) return nullptr;
-    reader = xmlReaderForMemory(reinterpret_cast<const char*>(data), IncbinLen(name), path.c_str(),
+    reader = xmlReaderForMemory(reinterpret_cast<const char*>(data), IncbinLen(*name), path.c_str(),
                                 nullptr, kReaderOptions);
   } else {
     std::string real = ResolvePath(path);

@@ -157,10 +157,7 @@ std::vector<uint8_t> EncodeTrack(const TTrack& t) {
 
 bool WriteTrackFile(const TTrack& t, const std::string& path) {
   std::vector<uint8_t> bytes = EncodeTrack(t);
-  StreamPtr out = WriteStream(path);
-  if (!out) return false;
-  bool ok = out->Write(bytes.data(), bytes.size()) == bytes.size();
-  return out->Close() && ok;
+  return ReplaceFile(path, bytes.data(), bytes.size());
 }
 
 bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size) {
@@ -258,9 +255,7 @@ int32_t TTrack::SaveTrack(const std::string& track_name) {
 
   // Written beside the old file and renamed over it, so a failed save loses nothing.
   std::string path = SavedTrackPath(track_name);
-  std::string temporary = path + ".tmp";
-  if (!WriteTrackFile(*this, temporary) || !RenameFile(temporary, path)) {
-    DeleteFile(temporary);
+  if (!WriteTrackFile(*this, path)) {
     AppLog(std::string(kError) + "Track could not be saved: " + path);
     ShowNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
     return 0;
@@ -271,6 +266,11 @@ int32_t TTrack::SaveTrack(const std::string& track_name) {
 int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
   AppLog("LoadTrack:" + track_name);
   EraseTrack();
+  // A track that fails to load leaves no name or lap record behind, so nothing is ever recorded
+  // under the previous track's name for the erased one.
+  name.clear();
+  laprecord = 0;
+  lapholder.clear();
 
   std::vector<uint8_t> bytes;
   std::string source = "incbin::Inc/Tracks/" + track_name + ".trk";

@@ -35,8 +35,8 @@ bool HasStartingGrid(const TTrack& t);
 // The bytes of the track as a track file.
 std::vector<uint8_t> EncodeTrack(const TTrack& t);
 
-// Writes the track file to the path, replacing what is there; false when a write or the close
-// failed.
+// Writes the track file to the path, replacing what is there whole (the old file is kept when a
+// write fails); false when a write failed.
 bool WriteTrackFile(const TTrack& t, const std::string& path);
 
 // Reads a track file's bytes into an erased track. A file shorter than the grid is refused

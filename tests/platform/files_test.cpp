@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +115,66 @@ TEST(Files, ReadingFindsAFileWrittenWithOtherCapitals) {
   EXPECT_EQ(ResolvePath(dir / "media/weapons/none.png"), dir / "media/weapons/none.png");
 }
 
+// Writing, deleting and renaming act on the file that reading finds, so a path written with
+// other capitals never makes a second file beside it nor deletes nothing.
+TEST(Files, WritesGoToTheFileThatReadingFinds) {
+  TempDir dir;
+  WriteFile(dir / "Save/Tracks/One.trk", "one");
+  const std::string two = "two";
+  StreamPtr w = WriteStream(dir / "save/TRACKS/one.trk");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(WriteString(*w, "new one"));
+  ASSERT_TRUE(w->Close());
+  ASSERT_TRUE(ReplaceFile(dir / "SAVE/tracks/Two.trk", two.data(), two.size()));
+  ASSERT_TRUE(RenameFile(dir / "save/tracks/TWO.trk", dir / "save/tracks/Three.trk"));
+  ASSERT_TRUE(CopyFile(dir / "Save/Tracks/Three.trk", dir / "save/tracks/THREE.trk"));
+  std::vector<std::string> names = ReadDir(dir / "Save/Tracks");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"One.trk", "Three.trk"}));
+  EXPECT_EQ(ReadFile(dir / "Save/Tracks/One.trk"), "new one");
+  EXPECT_EQ(ReadFile(dir / "Save/Tracks/Three.trk"), "two");
+  EXPECT_TRUE(DeleteFile(dir / "SAVE/TRACKS/ONE.TRK"));
+  EXPECT_EQ(ReadDir(dir / "Save/Tracks"), std::vector<std::string>{"Three.trk"});
+  EXPECT_EQ(ReadDir(dir.path()), std::vector<std::string>{"Save"});
+}
+
+TEST(Files, AmongSeveralCaseMatchesTheExactOneWinsElseTheFirstInSortedOrder) {
+  TempDir dir;
+  for (const char* name : {"shield.png", "SHIELD.png", "Shield.png", "Skin/a", "SKIN/b"})
+    WriteFile(dir / name, name);
+  struct Case {
+    const char* asked;
+    const char* found;
+  } cases[] = {
+      {"Shield.png", "Shield.png"}, {"shield.png", "shield.png"}, {"SHIELD.png", "SHIELD.png"},
+      {"sHiElD.PNG", "SHIELD.png"}, {"skin/b", "SKIN/b"},         {"Skin/a", "Skin/a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolvePath(dir / c.asked), dir / c.found) << c.asked;
+}
+
+TEST(Files, KeptFolderListingsFollowTheFileLayersOwnChanges) {
+  TempDir dir;
+  WriteFile(dir / "src.txt", "src");
+  ASSERT_TRUE(CreateDir(dir / "Tracks"));
+  EXPECT_EQ(FileType(dir / "tracks/one.TRK"), 0);  // lists the folders
+  ASSERT_TRUE(CopyFile(dir / "src.txt", dir / "Tracks/One.trk"));
+  EXPECT_EQ(FileType(dir / "tracks/one.TRK"), 1);
+  ASSERT_TRUE(RenameFile(dir / "Tracks/One.trk", dir / "Tracks/Two.trk"));
+  EXPECT_EQ(FileType(dir / "tracks/one.TRK"), 0);
+  EXPECT_EQ(FileType(dir / "tracks/two.TRK"), 1);
+  ASSERT_TRUE(DeleteFile(dir / "Tracks/Two.trk"));
+  EXPECT_EQ(FileType(dir / "tracks/two.TRK"), 0);
+  StreamPtr w = WriteStream(dir / "Tracks/Three.trk");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(FileType(dir / "TRACKS/three.trk"), 1);
+  ASSERT_TRUE(CreateDir(dir / "Tracks/Sub"));
+  EXPECT_EQ(FileType(dir / "tracks/SUB"), 2);
+  // A change made elsewhere is seen too once the folder's time moves.
+  WriteFile(dir / "Tracks/Four.trk", "x");
+  utimensat(AT_FDCWD, (dir / "Tracks").c_str(), nullptr, 0);
+  EXPECT_EQ(FileType(dir / "tracks/four.trk"), 1);
+}
+
 TEST(Files, RealPathsGiveOneTextPerFolderWhateverTheRoadToIt) {
   TempDir dir;
   ASSERT_TRUE(CreateDir(dir / "Skin"));
@@ -143,6 +206,58 @@ TEST(Files, AFailedCopyLeavesTheDestinationAlone) {
     EXPECT_FALSE(CopyFile(dir / "src.db", dir / "locked/dst.db"));
     EXPECT_EQ(ReadDir(dir / "locked").size(), 0u);
   }
+}
+
+TEST(Files, ReplacingAFileWritesItWholeOrKeepsTheOldOne) {
+  TempDir dir;
+  const std::string text = "new text";
+  ASSERT_TRUE(ReplaceFile(dir / "fresh.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "fresh.ini"), text);
+  WriteFile(dir / "old.ini", "old");
+  ASSERT_TRUE(ReplaceFile(dir / "old.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "old.ini"), text);
+  EXPECT_FALSE(ReplaceFile(dir / "missing/x.ini", text.data(), text.size()));
+  EXPECT_FALSE(ReplaceFile("incbin::x.ini", text.data(), text.size()));
+  CreateDir(dir / "folder.ini");
+  EXPECT_FALSE(ReplaceFile(dir / "folder.ini", text.data(), text.size()));
+  EXPECT_EQ(FileType(dir / "folder.ini"), 2);
+
+  // A write the disk refuses part-way (here a file size limit) keeps the old file.
+  WriteFile(dir / "kept.ini", "old");
+  std::string big(1 << 20, 'x');
+  rlimit old_limit;
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old_limit;
+  limit.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  bool written = ReplaceFile(dir / "kept.ini", big.data(), big.size());
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(dir / "kept.ini"), "old");
+  std::vector<std::string> names = ReadDir(dir.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"folder.ini", "fresh.ini", "kept.ini", "old.ini"}));
+}
+
+TEST(Files, AReadErrorIsAFailureNotAShortFile) {
+  // The process's own memory file reads as an error at its start.
+  std::vector<uint8_t> bytes;
+  EXPECT_FALSE(ReadAllBytes("/proc/self/mem", bytes));
+  StreamPtr s = ReadStream("/proc/self/mem");
+  ASSERT_TRUE(s);
+  uint8_t b[16];
+  EXPECT_EQ(s->Read(b, sizeof b), 0u);
+  EXPECT_TRUE(s->failed());
+  TempDir dir;
+  WriteFile(dir / "kept.bin", "old");
+  EXPECT_FALSE(CopyFile("/proc/self/mem", dir / "kept.bin"));
+  EXPECT_EQ(ReadFile(dir / "kept.bin"), "old");
+
+  WriteFile(dir / "whole.bin", "abc");
+  ASSERT_TRUE(ReadAllBytes(dir / "whole.bin", bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 'b', 'c'}));
 }
 
 TEST(Files, PathParts) {

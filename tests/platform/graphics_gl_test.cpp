@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/embedded_files.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "support/test_support.h"
 
 namespace {
@@ -334,6 +337,30 @@ TEST_F(DrawTest, ChangingTheDisplayKeepsImagesAndFonts) {
   for (int j = 0; j < 30; ++j)
     for (int i = 0; i < 30; ++i) lit += (ReadPixel(text, i, j) & 0xFFFFFF) != 0;
   EXPECT_GT(lit, 20);
+}
+
+// When the system resizes the window, the display is fitted into the new size at once, so the
+// mouse maps onto the letterboxed display.
+TEST_F(DrawTest, AResizedWindowMapsTheDisplayAgain) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_TRUE(window);
+  SDL_SetWindowSize(window, 640, 240);  // twice as wide: bars of 160 pixels left and right
+  for (int i = 0; i < 50; ++i) {
+    PollSystem();
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    if (w == 640) break;
+    SDL_Delay(10);
+  }
+  PollSystem();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 160 + 32;
+  e.motion.y = 120;
+  SDL_PushEvent(&e);
+  PollSystem();
+  EXPECT_EQ(MouseX(), 32);
+  EXPECT_EQ(MouseY(), 120);
 }
 
 TEST_F(DrawTest, FullScreenDrawsTheWholeDisplayOnALargerScreen) {

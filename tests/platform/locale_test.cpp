@@ -93,6 +93,30 @@ TEST_F(Locale, MissingAndBrokenFiles) {
   EXPECT_EQ(LocaleText("E", "it"), "ciao");
 }
 
+// Only a path that begins with exactly "incbin::" names an embedded file; any other path is a
+// file on disk, tested for existence and read as it is, "::" and all.
+TEST_F(Locale, OnlyTheExactPrefixNamesAnEmbeddedFile) {
+  static const char kDoc[] = "<r><tag name=\"K\"><trans lang=\"nl\">ja</trans></tag></r>";
+  IncbinAdd("Test/prefix.blf", kDoc, sizeof(kDoc) - 1);
+  vqtest::WriteFile(dir_ / "a::b.blf", kDoc);
+  struct Case {
+    std::string path;
+    bool loaded;
+  } cases[] = {
+      {"incbin::Test/prefix.blf", true}, {dir_ / "a::b.blf", true},
+      {"incbin_x.blf", false},    {dir_ / "incbin::x.blf", false},
+      {"incbinTest/prefix.blf", false},  {"INCBIN::Test/prefix.blf", false},
+      {"other::Test/prefix.blf", false},
+  };
+  for (const Case& c : cases) {
+    ResetLocale();
+    std::string error;
+    EXPECT_EQ(LoadLocaleFile(c.path, &error), c.loaded) << c.path;
+    EXPECT_EQ(LocaleText("K", "nl"), c.loaded ? "ja" : "@K") << c.path;
+    EXPECT_EQ(error, c.loaded ? "" : "blf file '" + c.path + "' not found") << c.path;
+  }
+}
+
 TEST_F(Locale, LanguagesHaveTheirOwnAndEnglishNames) {
   EXPECT_EQ(LocaleLanguageName("de"), "Deutsch");
   EXPECT_EQ(LocaleLanguageName("de", 0), "German");

@@ -49,6 +49,25 @@ TEST(AppLog, AnUncreatableFileStillEchoesAndRetries) {
   SetAppLogPath("");
 }
 
+TEST(AppLog, SwitchedOffAndOnAgainTheRunKeepsItsEarlierLines) {
+  TempDir dir;
+  WriteFile(dir / "velquor.log", "last run\r\n");
+  SetAppLogPath(dir / "velquor.log");
+  testing::internal::CaptureStdout();
+  AppLogMode(1);
+  AppLog("one");
+  AppLogMode(0);
+  AppLog("dropped");
+  AppLogMode(1);
+  AppLog("two");
+  AppLogMode(0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadFile(dir / "velquor.log"),
+            "Logging started\r\none\r\nLogging stopped\r\n"
+            "Logging started\r\ntwo\r\nLogging stopped\r\n");
+  SetAppLogPath("");
+}
+
 TEST(AppLog, DefaultPathIsBesideTheExecutable) {
   EXPECT_NE(AppLogPath().find("test_platform.log"), std::string::npos) << AppLogPath();
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include "support/test_support.h"
 
 TEST(Text, StringToIntTable) {
   struct Case {
@@ -34,15 +38,42 @@ TEST(Text, FloatToStringKeepsNineDigits) {
   EXPECT_EQ(IntToString(0), "0");
 }
 
-TEST(Text, StringToFloatReadsLikeAtof) {
-  EXPECT_FLOAT_EQ(StringToFloat(" 5"), 5.0f);
-  EXPECT_FLOAT_EQ(StringToFloat("0.25xyz"), 0.25f);
-  EXPECT_FLOAT_EQ(StringToFloat("3,75"), 3.0f);
-  EXPECT_FLOAT_EQ(StringToFloat("1e2"), 100.0f);
-  EXPECT_FLOAT_EQ(StringToFloat("=5"), 0.0f);
-  EXPECT_FLOAT_EQ(StringToFloat(""), 0.0f);
+namespace {
+void ExpectReadsLikeAtof() {
+  struct Case {
+    const char* text;
+    double want;
+  } cases[] = {
+      {" 5", 5.0},    {"0.25xyz", 0.25}, {"3,75", 3.0},       {"1e2", 100.0},
+      {"=5", 0.0},    {"", 0.0},         {"\t-2.5e1", -25.0}, {"+.5", 0.5},
+      {"0x1p3", 8.0}, {"0X1.8", 1.5},    {"1.5.2", 1.5},      {"1e", 1.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.want) << c.text;
+  EXPECT_FLOAT_EQ(StringToFloat("0.25"), 0.25f);
   EXPECT_TRUE(std::isnan(StringToFloat("nan")));
   EXPECT_TRUE(std::isinf(StringToFloat("-inf")));
+  EXPECT_TRUE(std::isinf(StringToDouble(" INFINITY")));
+}
+}  // namespace
+
+TEST(Text, StringToFloatReadsLikeAtof) {
+  ExpectReadsLikeAtof();
+}
+
+// A library may switch the process to a locale whose decimal point is ",": data files still
+// read with ".".
+TEST(Text, NumbersReadTheSameWhateverTheProcessLocale) {
+  vqtest::TempDir dir;
+  if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    // Build the locale for this test alone when the system has none.
+    std::string command = "localedef -i de_DE -f UTF-8 '" + dir / "de_DE.UTF-8" + "' 2>/dev/null";
+    if (std::system(command.c_str()) == 0) setenv("LOCPATH", dir.path().c_str(), 1);
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma";
+  }
+  ASSERT_EQ(std::strtod("1,5", nullptr), 1.5);  // the locale is in force
+  ExpectReadsLikeAtof();
+  setlocale(LC_NUMERIC, "C");
+  unsetenv("LOCPATH");
 }
 
 TEST(Text, TruncationTowardZero) {

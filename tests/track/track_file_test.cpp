@@ -20,7 +20,7 @@ namespace {
 std::unique_ptr<TTileSet> NamedTiles() {
   auto set = std::make_unique<TTileSet>();
   for (int i = 0; i < 21; ++i) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Track_%02d.png", i + 1);
     TTile tile;
     tile.id = i;
@@ -280,7 +280,7 @@ TEST_F(TrackFileTest, DamagedFilesLoadWithoutHarm) {
     track->l_wallpoints.push_back(TWayPoint::Create(1, 1, 1));
     vqtest::LogCapture log;
     track->LoadTrack("Damaged", 0);
-    EXPECT_EQ(track->name, c.loads ? "Damaged" : "Before");
+    EXPECT_EQ(track->name, c.loads ? "Damaged" : "");
     if (!c.loads) {
       EXPECT_TRUE(log.Contains("ERROR!"));
       EXPECT_EQ(track->i_Colour, 2);
@@ -319,15 +319,17 @@ TEST_F(TrackFileTest, LoadReadsTheLapRecordAndPlacesTheCameraOnTheUsedCells) {
   EXPECT_EQ(originx, -512.0f);
   EXPECT_EQ(originy, -256.0f);
 
-  // A track without a record row has none; a track that is not there changes nothing else.
+  // A track without a record row has none; a track that is not there leaves no name or record.
   ASSERT_TRUE(WriteTrackFile(*track, SavedTrackPath("Fresh")));
   track->LoadTrack("Fresh", 0);
   EXPECT_EQ(track->laprecord, 0);
   EXPECT_EQ(track->lapholder, "");
   track->laprecord = 5;
+  track->lapholder = "Krait";
   track->LoadTrack("Nowhere", 0);
-  EXPECT_EQ(track->name, "Fresh");
-  EXPECT_EQ(track->laprecord, 5);
+  EXPECT_EQ(track->name, "");
+  EXPECT_EQ(track->laprecord, 0);
+  EXPECT_EQ(track->lapholder, "");
   EXPECT_EQ(track->tile_level[1][2][3].id, -1);
 
   // A track level without a tile counts as its top-left cell.
@@ -400,7 +402,7 @@ TEST_F(TrackFileTest, TrackNames) {
   track->EraseTrack();
   track->name = "Before";
   track->LoadTrack("../Outside", 0);
-  EXPECT_EQ(track->name, "Before");
+  EXPECT_EQ(track->name, "");
   EXPECT_EQ(track->tile_level[1][4][2].id, -1);
 }
 
@@ -467,7 +469,7 @@ TEST_F(TrackFileTest, SaveChecksTheGridFirstAndWarnsOfWhatIsMissing) {
 TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   FillSample(*track);
   vqtest::WriteFile(SavedTrackPath("Kept"), "older");
-  CreateDir(SavedTrackPath("Kept") + ".tmp");  // the new file cannot be made
+  CreateDir(SavedTrackPath("Kept") + ".part");  // the new file cannot be made
   EXPECT_EQ(track->SaveTrack("Kept"), 0);
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(Saved("Kept"), "older");
@@ -476,5 +478,5 @@ TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   CreateDir(SavedTrackPath("Folder"));  // the new file cannot take the name
   EXPECT_EQ(track->SaveTrack("Folder"), 0);
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
-  EXPECT_EQ(FileType(SavedTrackPath("Folder") + ".tmp"), 0);
+  EXPECT_EQ(FileType(SavedTrackPath("Folder") + ".part"), 0);
 }

@@ -63,6 +63,16 @@ void qel_TGadget::UpdateMouseDown(int, int) {
   gState = MOUSEDOWN_STATE;
 }
 
+void qel_TGadget::PointOver(int x, int y, bool hand) {
+  if (hand) qel_GUI::SetCursor(1);
+  qel_TGadget::UpdateMouseOver(x, y);
+}
+
+void qel_TGadget::PointDown(int x, int y, bool hand) {
+  if (hand) qel_GUI::SetCursor(2);
+  qel_TGadget::UpdateMouseDown(x, y);
+}
+
 void qel_TGadget::UpdateMouseRelease(int, int) {
   qel_GUI::ClearActiveGadget();
   gState = MOUSERELEASE_STATE;

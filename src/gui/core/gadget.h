@@ -63,6 +63,10 @@ class qel_TGadget : public qel_TObject {
   virtual void UpdateMouseOver(int x, int y);
   virtual void UpdateMouseDown(int x, int y);
   virtual void UpdateMouseRelease(int x, int y);
+  // What the kinds that react to the mouse do first: the pointing cursor over the gadget (1) or
+  // the pressed one (2) when hand is true, then the base behaviour.
+  void PointOver(int x, int y, bool hand = true);
+  void PointDown(int x, int y, bool hand = true);
   // The position relative to the root of the tree (0 for the root).
   virtual int AbsoluteX();
   virtual int AbsoluteY();

@@ -19,21 +19,23 @@ int qel_SaturateInt(int64_t value) {
 }
 
 int qel_SetViewport(int x, int y, int width, int height) {
-  int vx, vy, vw, vh;
-  GetViewport(vx, vy, vw, vh);
-  if (x < vx) x = vx;
-  if (x > vx + vw) x = vx + vw;
-  if (x + width > vx + vw) width = vx + vw - x;
-  if (y < vy) y = vy;
-  if (y > vy + vh) y = vy + vh;
-  if (y + height > vy + vh) height = vy + vh - y;
-  SetViewport(x, y, width, height);
+  int cx, cy, cw, ch;
+  GetViewport(cx, cy, cw, ch);
+  int64_t vx = cx, vy = cy, vw = cw, vh = ch;
+  int64_t nx = x, ny = y, nw = width, nh = height;
+  if (nx < vx) nx = vx;
+  if (nx > vx + vw) nx = vx + vw;
+  if (nx + nw > vx + vw) nw = vx + vw - nx;
+  if (ny < vy) ny = vy;
+  if (ny > vy + vh) ny = vy + vh;
+  if (ny + nh > vy + vh) nh = vy + vh - ny;
+  SetViewport(qel_SaturateInt(nx), qel_SaturateInt(ny), qel_SaturateInt(nw), qel_SaturateInt(nh));
   return 0;
 }
 
 int qel_MouseIn(int x, int y, int width, int height) {
   int mx = MouseX(), my = MouseY();
-  return (mx >= x && mx <= x + width && my >= y && my <= y + height) ? 1 : 0;
+  return (mx >= x && mx <= int64_t{x} + width && my >= y && my <= int64_t{y} + height) ? 1 : 0;
 }
 
 int qel_MouseInCircle(int centre_x, int centre_y, int radius) {
@@ -45,8 +47,8 @@ int qel_MouseInCircle(int centre_x, int centre_y, int radius) {
 int qel_IsInViewport(int x, int y, int width, int height) {
   int vx, vy, vw, vh;
   GetViewport(vx, vy, vw, vh);
-  bool in_x = (x < vx && x + width >= vx) || (x >= vx && x <= vx + vw);
-  bool in_y = (y < vy && y + height >= vy) || (y >= vy && y <= vy + vh);
+  bool in_x = (x < vx && int64_t{x} + width >= vx) || (x >= vx && x <= int64_t{vx} + vw);
+  bool in_y = (y < vy && int64_t{y} + height >= vy) || (y >= vy && y <= int64_t{vy} + vh);
   return in_x && in_y ? 1 : 0;
 }
 

@@ -14,12 +14,8 @@ TImage& qel_TComboBox::gArrowImage() {
   return qel_Context().combo_arrow_image;
 }
 
-void qel_TComboBox::Render(float x, float y) {
-  if (gHidden) return;
-  int left, top;
-  DrawBox(gImage(), x, y, gText, gIconWidth, gIcon, gIconY, left, top);
+void qel_TComboBox::DrawEndIcon(int left, int top) const {
   DrawImage(gArrowImage(), left + gW - 12, top + gH - 10, 0);
-  qel_TGadget::Render(x, y);
 }
 
 float qel_TComboBox::PopUpHeight() const {

@@ -21,18 +21,12 @@ class qel_TComboBox : public qel_TDropDown {
  public:
   // The text shown while no entry is chosen.
   std::string gDefText;
-  std::string gText;
-  TImage gIcon;
-  // The room kept for icons; 0 keeps none.
-  int gIconWidth = 0;
-  int gIconY = 0;
   qel_TComboMenu* gMenu = nullptr;
 
   // The skin and the arrow shared by every combo box.
   static qel_TNineSlice& gImage();
   static TImage& gArrowImage();
 
-  void Render(float x, float y) override;
   // Opens the menu at the screen position and posts GadgetOpen (extra the menu).
   void Open(int x, int y) override;
 
@@ -79,6 +73,8 @@ class qel_TComboBox : public qel_TDropDown {
 
  protected:
   float PopUpHeight() const override;
+  const qel_TNineSlice& BoxSkin() const override { return gImage(); }
+  void DrawEndIcon(int left, int top) const override;
 
  private:
   // The index the entry operations reach (-2: the chosen entry), or -1 for none.

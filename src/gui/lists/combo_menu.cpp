@@ -22,11 +22,15 @@ void qel_TComboMenu::Render(float x, float y) {
 
 void qel_TComboMenu::Refresh() {
   if (!gTable) return;
-  int64_t h = int64_t{CountItems()} * (int64_t{gTable->gIH} + 2) + 8;
+  FitHeight(CountItems());
+  gTable->Refresh();
+}
+
+void qel_TComboMenu::FitHeight(int rows) {
+  int64_t h = int64_t{rows} * (int64_t{gTable->gIH} + 2) + 8;
   if (h > gMaxH) h = gMaxH;
   gH = static_cast<float>(h);
   gTable->gH = static_cast<float>(h - 10);
-  gTable->Refresh();
 }
 
 void qel_TComboMenu::ProcessEvents() {
@@ -52,8 +56,9 @@ void qel_TComboMenu::SetIconWidth(int width) {
 
 void qel_TComboMenu::AddItem(const std::string& text, int data, qel_TObjectRef extra,
                              const TImage& icon) {
+  // Sized for the new row first, so the table lays itself out once for it.
+  if (gTable) FitHeight(CountItems() + 1);
   gTable->AddItem({text}, data, std::move(extra), {icon});
-  Refresh();
 }
 
 void qel_TComboMenu::RemoveItem(int index) {

@@ -33,6 +33,8 @@ class qel_TComboMenu : public qel_TPopUpPart {
   void Render(float x, float y) override;
   // Fits the height to the entries (at most gMaxH) and lays the table out.
   void Refresh() override;
+  // Sets the menu's and its table's heights for that many rows (up to the menu's largest).
+  void FitHeight(int rows);
   // A row click of the table: the choice.
   void ProcessEvents() override;
   // Frees the mouse, posts GadgetClose and has the box take the chosen entry; does not hide.

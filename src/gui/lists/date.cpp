@@ -13,12 +13,8 @@ TImage& qel_TDate::gDateImage() {
   return qel_Context().date_arrow_image;
 }
 
-void qel_TDate::Render(float x, float y) {
-  if (gHidden) return;
-  int left, top;
-  DrawBox(gImage(), x, y, gText, 0, nullptr, 0, left, top);
+void qel_TDate::DrawEndIcon(int left, int top) const {
   DrawImage(gDateImage(), left + gW - 12, top + gH - 10, 0);
-  qel_TGadget::Render(x, y);
 }
 
 float qel_TDate::PopUpHeight() const {

@@ -14,7 +14,6 @@ class qel_TDatePanel;
 
 class qel_TDate : public qel_TDropDown {
  public:
-  std::string gText;
   int gDate = 0;
   qel_TDatePanel* gDatePanel = nullptr;
 
@@ -22,7 +21,6 @@ class qel_TDate : public qel_TDropDown {
   static qel_TNineSlice& gImage();
   static TImage& gDateImage();
 
-  void Render(float x, float y) override;
   // Opens the calendar at the screen position and posts GadgetOpen (extra the panel).
   void Open(int x, int y) override;
 
@@ -46,6 +44,8 @@ class qel_TDate : public qel_TDropDown {
 
  protected:
   float PopUpHeight() const override;
+  const qel_TNineSlice& BoxSkin() const override { return gImage(); }
+  void DrawEndIcon(int left, int top) const override;
 };
 
 // A new date field, or nullptr for an empty name.

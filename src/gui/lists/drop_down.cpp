@@ -5,13 +5,19 @@
 #include "platform/graphics.h"
 
 void qel_TDropDown::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
 }
 
 void qel_TDropDown::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
+}
+
+void qel_TDropDown::Render(float x, float y) {
+  if (gHidden) return;
+  int left, top;
+  DrawBox(BoxSkin(), x, y, gText, gIconWidth, gIcon, gIconY, left, top);
+  DrawEndIcon(left, top);
+  qel_TGadget::Render(x, y);
 }
 
 void qel_TDropDown::UpdateMouseRelease(int x, int y) {
@@ -36,9 +42,10 @@ void qel_TDropDown::DrawBox(const qel_TNineSlice& skin, float x, float y, const 
     SetColor(255, 255, 255);
     ::SetAlpha(1);
     if (icon)
-      DrawImage(icon, static_cast<float>(left + 3), static_cast<float>(int64_t{top} + iconY), 0);
+      DrawImage(icon, static_cast<float>(int64_t{left} + 3),
+                static_cast<float>(int64_t{top} + iconY), 0);
     text_left += int64_t{iconWidth} + 3;
   }
   SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-  DrawText(text, static_cast<float>(text_left), static_cast<float>(top + 3));
+  DrawText(text, static_cast<float>(text_left), static_cast<float>(int64_t{top} + 3));
 }

@@ -11,6 +11,13 @@
 
 class qel_TDropDown : public qel_TGadget {
  public:
+  // The text in the box, and its icon column (the combo box's and the search box's).
+  std::string gText;
+  TImage gIcon;
+  // The room kept for icons; 0 keeps none.
+  int gIconWidth = 0;
+  int gIconY = 0;
+
   // The cursor over the box (1) and while it is pressed (2), then the base behaviour.
   void UpdateMouseOver(int x, int y) override;
   void UpdateMouseDown(int x, int y) override;
@@ -18,12 +25,20 @@ class qel_TDropDown : public qel_TGadget {
   // open part does not hold the mouse).
   void UpdateMouseRelease(int x, int y) override;
 
+  // Draws the box (see DrawBox) with the kind's icon at its end, then the children; nothing
+  // while hidden.
+  void Render(float x, float y) override;
+
   // Opens the part with its top-left corner at the screen position.
   virtual void Open(int x, int y) = 0;
 
  protected:
   // The height of the part the box opens.
   virtual float PopUpHeight() const = 0;
+  // The box's skin.
+  virtual const qel_TNineSlice& BoxSkin() const = 0;
+  // Draws the kind's icon at the end of the box whose left and top edge are given.
+  virtual void DrawEndIcon(int left, int top) const = 0;
   // Draws the box at the parent's position: the frame under the box's colour and alpha, the icon
   // (white, opaque) when an icon column is kept, and the text in the text colour 5 pixels from
   // the left edge (plus the icon column and 3) and 3 below the top. Gives the box's left and top

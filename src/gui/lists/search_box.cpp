@@ -14,12 +14,8 @@ TImage& qel_TSearchBox::gSearchImage() {
   return qel_Context().search_box_search_image;
 }
 
-void qel_TSearchBox::Render(float x, float y) {
-  if (gHidden) return;
-  int left, top;
-  DrawBox(gImage(), x, y, gText, gIconWidth, gIcon, gIconY, left, top);
+void qel_TSearchBox::DrawEndIcon(int left, int top) const {
   DrawImage(gSearchImage(), left + gW - 16, top + (gH - 2) / 2 - 4, 0);
-  qel_TGadget::Render(x, y);
 }
 
 float qel_TSearchBox::PopUpHeight() const {

@@ -23,12 +23,7 @@ class qel_TSearchBox : public qel_TDropDown {
   // The program's search: (the box, the text); its result is not used.
   using SearchFunction = std::function<int(qel_TSearchBox*, const std::string&)>;
 
-  std::string gText;
   int gData = 0;
-  TImage gIcon;
-  int gIconY = 0;
-  // The room kept for icons; 0 keeps none.
-  int gIconWidth = 0;
   // The data of the empty choice.
   int gNull = 0;
   SearchFunction fSearch;
@@ -38,7 +33,6 @@ class qel_TSearchBox : public qel_TDropDown {
   static qel_TNineSlice& gImage();
   static TImage& gSearchImage();
 
-  void Render(float x, float y) override;
   // Opens the panel at the screen position and posts GadgetOpen (extra the panel).
   void Open(int x, int y) override;
 
@@ -72,6 +66,8 @@ class qel_TSearchBox : public qel_TDropDown {
 
  protected:
   float PopUpHeight() const override;
+  const qel_TNineSlice& BoxSkin() const override { return gImage(); }
+  void DrawEndIcon(int left, int top) const override;
 };
 
 // A new search box, or nullptr for an empty name (and then nothing is posted).

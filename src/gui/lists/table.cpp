@@ -87,10 +87,11 @@ void qel_TTable::Refresh() {
     gScroll->SetLength(length);
     gScroll->SetRange(length);
     gScroll->SetMax(qel_SaturateInt(int64_t{CountItems()} * Pitch() - 2));
+    // Shown or hidden only when that changes, so laying out again queues no event.
     if (gScroll->GetRange() >= gScroll->GetMax()) {
-      gScroll->Hide();
+      if (!gScroll->gHidden) gScroll->Hide();
     } else {
-      gScroll->Show();
+      if (gScroll->gHidden) gScroll->Show();
       total -= 18;
       if (positive > 0) {
         share = 18 / positive;
@@ -107,6 +108,32 @@ void qel_TTable::Refresh() {
   gW = F(total);
   for (const auto& item : gItems) item->Refresh(gIH, gColumns);
   qel_State::Pop();
+  gLaid = Key(gScroll && gScroll->GetRange() < gScroll->GetMax());
+  gLaidOut = true;
+}
+
+qel_TTable::LayoutKey qel_TTable::Key(bool bar) const {
+  LayoutKey key;
+  key.x = gX;
+  key.y = gY;
+  key.h = gH;
+  key.ih = gIH;
+  key.header = HeaderRows();
+  key.font = gFont;
+  for (const auto& column : gColumns) {
+    key.columns.push_back({column->gWidth, column->gImageWidth, column->gCentre});
+    key.headings.push_back(column->gHeading);
+  }
+  key.bar = bar;
+  return key;
+}
+
+bool qel_TTable::WantsBar() const {
+  if (!gScroll) return false;
+  int length = qel_Trunc(gH - F((int64_t{gIH} + 3) * HeaderRows()));
+  int range = length < 1 ? 1 : length;
+  int max = qel_SaturateInt(int64_t{CountItems()} * Pitch() - 2);
+  return range < (max < 1 ? 1 : max);
 }
 
 // ---- drawing ----
@@ -261,8 +288,7 @@ void qel_TTable::UpdateMouseOver(int x, int y) {
 }
 
 void qel_TTable::UpdateMouseDown(int x, int y) {
-  if (gHiRow < CountItems()) qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y, gHiRow < CountItems());
 }
 
 void qel_TTable::UpdateMouseRelease(int x, int y) {
@@ -386,7 +412,18 @@ void qel_TTable::AddItem(const std::vector<std::string>& texts, int data, qel_TO
   int n = CountColumns();
   gItems.push_back(qel_TTableItem::Create(qel_FitList(texts, n), data, std::move(extra),
                                           qel_FitList(images, n)));
-  Refresh();
+  // The whole table is laid out again only when the new row changes more than itself: when
+  // something the layout uses changed since the last one, or the scroll bar comes or goes.
+  bool bar = WantsBar();
+  if (!gLaidOut || !(Key(bar) == gLaid) || (gScroll && (gScroll->gHidden != 0) == bar)) {
+    Refresh();
+    return;
+  }
+  if (gScroll) gScroll->SetMax(qel_SaturateInt(int64_t{CountItems()} * Pitch() - 2));
+  qel_State::Push();
+  SetImageFont(gFont);
+  gItems.back()->Refresh(gIH, gColumns);
+  qel_State::Pop();
 }
 
 void qel_TTable::RemoveItem(int row) {

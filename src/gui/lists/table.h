@@ -154,6 +154,23 @@ class qel_TTable : public qel_TGadget {
                             int imageWidth, int itemHeight, int header, qel_TGadget* parent);
 
  private:
+  // What a layout depends on besides the rows: a row added while it is unchanged, and while the
+  // scroll bar stays as it was, is laid out alone.
+  struct LayoutKey {
+    float x = 0, y = 0, h = 0;
+    int ih = 0, header = 0;
+    TImageFont font;
+    std::vector<std::array<int, 3>> columns;  // width, image width, centring
+    std::vector<std::string> headings;
+    bool bar = false;  // the scroll bar was wanted
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey Key(bool bar) const;
+  // True when the rows need more room than the rows area, so the scroll bar is wanted.
+  bool WantsBar() const;
+  bool gLaidOut = false;
+  LayoutKey gLaid;
+
   // 1 when the header shows, else 0.
   int HeaderRows() const { return gHeader != 0 ? 1 : 0; }
   // The distance from one row's top to the next.

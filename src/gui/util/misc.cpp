@@ -5,14 +5,7 @@
 #include "platform/text.h"
 
 std::string qel_ColourToHex(const std::array<int, 3>& rgb) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (int c : rgb) {
-    unsigned byte = static_cast<unsigned>(c) & 255u;
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 15u];
-  }
-  return text;
+  return RgbToHex(rgb[0], rgb[1], rgb[2]);
 }
 
 std::string qel_Format_Float(float value, int places) {

@@ -42,8 +42,7 @@ void qel_TButton::Update(int x, int y) {
 }
 
 void qel_TButton::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
   if (gHidden || gButtonTips() == 0 || gTip.empty()) return;
   // The tip is drawn during the update, after the frame's gadgets, so it lies above them.
   SetImageFont(gFont);
@@ -61,8 +60,7 @@ void qel_TButton::UpdateMouseOver(int x, int y) {
 }
 
 void qel_TButton::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
   qel_CreateEvent(qel_TEvent::GADGETACTION, this, 0, 0, 0, nullptr);
 }
 
@@ -76,8 +74,10 @@ void qel_TButton::UpdateMouseRelease(int x, int y) {
 }
 
 void qel_TButton::SetTopLeft(int x, int y) {
-  if (gCircle == 0) PositionGadget(x, y);
-  PositionGadget(x + gRadius, y + gRadius);
+  if (gCircle == 0)
+    PositionGadget(x, y);
+  else
+    PositionGadget(x + gRadius, y + gRadius);
 }
 
 void qel_TButton::SetTextColour(int r, int g, int b, int kind, int) {
@@ -152,7 +152,8 @@ qel_TButton* qel_TButton::CreateImg(const std::string& name, const std::string& 
 qel_TButton* qel_TButton::CreateCircle(const std::string& name, const std::string& path, int x,
                                        int y, int radius, qel_TGadget* parent) {
   qel_TButton* button = qel_NewGadget<qel_TButton>();
-  button->PopulateGadget(name, x, y, 2 * radius, 2 * radius, parent);
+  int side = qel_SaturateInt(int64_t{2} * radius);
+  button->PopulateGadget(name, x, y, side, side, parent);
   button->gCircle = 1;
   button->gRadius = radius;
   button->LoadImage(path);

@@ -32,13 +32,11 @@ void qel_TCanvas::Post(int id, int x, int y) {
 }
 
 void qel_TCanvas::UpdateMouseOver(int x, int y) {
-  if (gEvents != 0) qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y, gEvents != 0);
 }
 
 void qel_TCanvas::UpdateMouseDown(int x, int y) {
-  if (gEvents != 0) qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y, gEvents != 0);
   if (gEvents != 0) Post(qel_TEvent::GADGETACTION, x, y);
 }
 

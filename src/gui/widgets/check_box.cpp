@@ -27,13 +27,11 @@ void qel_TCheckBox::Render(float x, float y) {
 }
 
 void qel_TCheckBox::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
 }
 
 void qel_TCheckBox::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
 }
 
 void qel_TCheckBox::UpdateMouseRelease(int x, int y) {

@@ -51,8 +51,7 @@ void qel_TScrollBar::Update(int x, int y) {
 }
 
 void qel_TScrollBar::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
   int z = MouseZ();
   if (z != gOZ) {
     gPart = z > gOZ ? DEC_PART : INC_PART;
@@ -62,8 +61,7 @@ void qel_TScrollBar::UpdateMouseOver(int x, int y) {
 }
 
 void qel_TScrollBar::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
   int ax = qel_Trunc(gX + x), ay = qel_Trunc(gY + y);
   bool vertical = gAlign == VERT_ALIGN;
   if (gPart == NO_PART) {

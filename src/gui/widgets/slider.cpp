@@ -46,13 +46,11 @@ void qel_TSlider::Render(float x, float y) {
 }
 
 void qel_TSlider::UpdateMouseOver(int x, int y) {
-  qel_GUI::SetCursor(1);
-  qel_TGadget::UpdateMouseOver(x, y);
+  PointOver(x, y);
 }
 
 void qel_TSlider::UpdateMouseDown(int x, int y) {
-  qel_GUI::SetCursor(2);
-  qel_TGadget::UpdateMouseDown(x, y);
+  PointDown(x, y);
   int ax = qel_Trunc(gX + x), ay = qel_Trunc(gY + y);
   bool vertical = gAlign == VERT_ALIGN;
   int64_t knob_x = int64_t{gStart} + x, knob_y = int64_t{gStart} + y;

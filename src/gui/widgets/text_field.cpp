@@ -51,15 +51,17 @@ void qel_TTextField::Render(float x, float y) {
   float fx = static_cast<float>(ix), fy = static_cast<float>(iy);
   if (gSearch != 0) {
     DrawImage(gSearchImage(), fx + gW - 16, fy + (gH - 2) / 2 - 4, 0);
-    qel_SetViewport(ix + 2, iy + 2, qel_Trunc(gW - 20), qel_Trunc(gH - 4));
+    qel_SetViewport(qel_SaturateInt(int64_t{ix} + 2), qel_SaturateInt(int64_t{iy} + 2),
+                    qel_Trunc(gW - 20), qel_Trunc(gH - 4));
   } else {
-    qel_SetViewport(ix + 2, iy + 2, qel_Trunc(gW - 4), qel_Trunc(gH - 4));
+    qel_SetViewport(qel_SaturateInt(int64_t{ix} + 2), qel_SaturateInt(int64_t{iy} + 2),
+                    qel_Trunc(gW - 4), qel_Trunc(gH - 4));
   }
   SetImageFont(gFont);
-  DrawText(gText, static_cast<float>(ix + gTX + 2), static_cast<float>(iy + 3));
+  DrawText(gText, static_cast<float>(int64_t{ix} + gTX + 2), static_cast<float>(int64_t{iy} + 3));
   uint32_t since = static_cast<uint32_t>(MilliSecs()) - static_cast<uint32_t>(gMillisecs);
   if (gMode == INPUT_MODE && since % 1000 < 500) {
-    float cx = static_cast<float>(ix + gCX + gTX + 2);
+    float cx = static_cast<float>(int64_t{ix} + gCX + gTX + 2);
     SetColor(0, 0, 0);
     DrawLine(cx, fy + 2, cx, fy + gH - 4);
   }

@@ -121,7 +121,6 @@ void ParseGadgets(qel_TGadget* parent, const TXmlReader& reader) {
 }
 
 void ParseFontFile(const std::string& path) {
-  if (FileType(path) != 1) return;
   TXmlReader reader = OpenXmlReader(path);
   if (!reader) return;
   qel_Debug("Parsing file: " + path);
@@ -168,9 +167,10 @@ bool HasXmlExtension(const std::string& name) {
 // reading each ".xml" file. A folder already walked (reached again through a link) is passed
 // over, so links that loop end the walk instead of repeating it.
 void WalkFolder(const std::string& folder, bool screens, std::set<std::string>& walked) {
-  std::string real = RealPath(folder);
+  std::string base = ResolvePath(folder);
+  std::string real = RealPath(base);
   if (real.empty() || FileType(real) != 2 || !walked.insert(real).second) return;
-  std::string base = ResolvePath(folder) + "/";
+  base += "/";
   for (const std::string& name : ReadDir(base)) {
     std::string path = base + name;
     int type = FileType(path);

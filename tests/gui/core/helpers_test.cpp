@@ -25,6 +25,9 @@ TEST_F(GuiTest, ViewportRequestsAreLimitedByTheCurrentClip) {
       {150, 0, 50, 20, 100, 0, 0, 20},   // wholly to the right
       {0, -30, 20, 200, 0, 0, 20, 100},  // raised to the top, then cut at the bottom
       {0, 120, 20, 20, 0, 100, 20, 0},   // wholly below
+      // Sizes from description files may be anything: the far edge is found without wrapping.
+      {50, 60, INT32_MAX, INT32_MAX, 50, 60, 50, 40},
+      {INT32_MAX, INT32_MAX, INT32_MAX, 10, 100, 100, 0, 0},
   };
   for (const Case& c : cases) {
     SetViewport(0, 0, 100, 100);
@@ -44,6 +47,7 @@ TEST_F(GuiTest, HitTestsIncludeTheFarEdgesOfRectanglesButNotTheRimOfCircles) {
   EXPECT_EQ(qel_MouseIn(11, 10, 48, 20), 0);  // one pixel further
   EXPECT_EQ(qel_MouseIn(10, 10, 50, 19), 0);
   EXPECT_EQ(qel_MouseIn(60, 30, 0, 0), 1);
+  EXPECT_EQ(qel_MouseIn(10, 10, INT32_MAX, INT32_MAX), 1);
   InjectMouseMove(110, 100);
   EXPECT_EQ(qel_MouseInCircle(100, 100, 10), 0);  // distance exactly 10
   EXPECT_EQ(qel_MouseInCircle(100, 100, 11), 1);
@@ -57,6 +61,7 @@ TEST_F(GuiTest, HitTestsIncludeTheFarEdgesOfRectanglesButNotTheRimOfCircles) {
   EXPECT_EQ(qel_IsInViewport(120, 75, 5, 20), 0);  // top 25 above it
   EXPECT_EQ(qel_IsInViewport(150, 150, 5, 5), 1);  // touching the far corner
   EXPECT_EQ(qel_IsInViewport(151, 120, 5, 5), 0);
+  EXPECT_EQ(qel_IsInViewport(50, 50, INT32_MAX, INT32_MAX), 1);
 }
 
 TEST(GuiHelpers, ColourTextsOfSixHexDigits) {

@@ -274,4 +274,17 @@ TEST_F(ComboBox, IconsShowInAnIconColumnAndTheTextMovesRightOfItWithOrWithoutAnI
   EXPECT_EQ(menu->gTable->gColour[0], (std::array<int, 3>{150, 75, 30}));
 }
 
+TEST_F(ComboBox, ABoxAtTheFarEndOfTheScreenRangeDrawsThereWithoutWrappingRound) {
+  TImage icon = CreateImage(16, 12);
+  box->SetIconWidth(16);
+  box->AddItem("Red", 1, nullptr, icon);
+  box->SelectItem(0);
+  ClearDrawRecords();
+  box->Render(2147483647.0f, 2147483647.0f);
+  ASSERT_EQ(vqtest::DrawsOf(icon).size(), 1u);
+  EXPECT_GT(vqtest::DrawsOf(icon)[0].x, 2e9f);
+  ASSERT_FALSE(vqtest::DrawsOf(DrawOp::kText).empty());
+  for (const TDrawRecord& r : vqtest::DrawsOf(DrawOp::kText)) EXPECT_GT(r.y, 2e9f);
+}
+
 }  // namespace

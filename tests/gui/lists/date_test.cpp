@@ -57,6 +57,18 @@ TEST_F(DateField, ANewFieldShowsNoDateAndItsCalendarJanuaryOfTheFirstYear) {
   EXPECT_EQ(qel_CreateDate("", 0, 0, 10, 10, 0, 0, panel), nullptr);
 }
 
+// Adding the rows of a long list of years lays its table out again only when its scroll bar comes,
+// so two such fields leave the event queue (4,096 events) almost empty for the real events.
+TEST_F(DateField, AThousandYearsQueueNoFloodOfEvents) {
+  DrainPosted();
+  qel_TDate* wide = qel_CreateDate("wide", 100, 200, 160, 20, 1900, 2899, panel);
+  qel_TDate* other = qel_CreateDate("other", 100, 300, 160, 20, 1900, 2899, panel);
+  EXPECT_EQ(wide->gDatePanel->gYear->CountItems(), 1000);
+  EXPECT_EQ(other->gDatePanel->gYear->CountItems(), 1000);
+  EXPECT_LT(qel_EventQueueSize(), 100);
+  DrainPosted();
+}
+
 TEST_F(DateField, SetDateShowsTheDateAndTurnsTheCalendarToItsMonthAndOfferedYear) {
   int leap_day = qel_JulianDay(29, 2, 2008);
   field->SetDate(leap_day);

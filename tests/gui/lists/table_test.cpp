@@ -192,8 +192,8 @@ TEST_F(WidgetTest, RemovingARowKeepsTheSelectionOnTheSameRowOrClearsIt) {
     EXPECT_EQ(table->CountItems(), removes ? 3 : 4);
     EXPECT_EQ(table->SelectedItem(), c.want_selected);
     EXPECT_EQ(table->GetText(-2, 0), c.want_text);
-    // Nothing but the layout's word to the scroll bar.
-    EXPECT_EQ(DrainPosted(), (Events{{qel_TEvent::HIDE, "tbl:Scroll", 0, 0, 0, ""}}));
+    // Nothing: the scroll bar stays hidden, so the layout says nothing to it.
+    EXPECT_EQ(DrainPosted(), Events{});
   }
 }
 

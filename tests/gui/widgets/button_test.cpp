@@ -159,6 +159,8 @@ TEST_F(Buttons, ImageAndCircleButtons) {
   EXPECT_EQ(circle->gX, 110);
   EXPECT_EQ(circle->gY, 110);
   EXPECT_EQ(circle->gImgX, 102);  // centred on the circle: 110 - 8
+  qel_TButton* huge = qel_CreateCircleButton("btn_huge", Icon(), 0, 0, 1 << 30, panel);
+  EXPECT_EQ(huge->gW, static_cast<float>(INT32_MAX));  // twice the radius, kept in range
 
   std::vector<std::string> debug;
   qel_SetDebugOutput([&](const std::string& line) { debug.push_back(line); });

@@ -269,6 +269,21 @@ TEST_F(TextField, TheSkinTextAndClipOfPlainAndSearchFields) {
   EXPECT_EQ(vqtest::DrawsOf(DrawOp::kText)[0].state.viewport_w, 180);
 }
 
+TEST_F(TextField, AFieldAtTheFarEndOfTheScreenRangeDrawsThereWithoutWrappingRound) {
+  field->SetText("Far");
+  for (int search : {0, 1}) {
+    field->gSearch = search;
+    ClearDrawRecords();
+    field->Render(2147483647.0f, 2147483647.0f);
+    auto text = vqtest::DrawsOf(DrawOp::kText);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_GT(text[0].x, 2e9f);
+    EXPECT_GT(text[0].y, 2e9f);
+    EXPECT_EQ(text[0].state.viewport_x, 800);  // wholly right of the screen's clip
+    EXPECT_EQ(text[0].state.viewport_w, 0);
+  }
+}
+
 TEST_F(TextField, ASearchFieldsIconEndsInputOnReleaseWithoutMovingTheCaret) {
   field->gSearch = 1;
   field->SetText("abc");
