@@ -1,4 +1,5 @@
 // The track layer of race and editor frames: background grid, walls, tiles and objects.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,104 @@ bool NearScreen(float x, float y) {
          y < screenH + kCullMargin;
 }
 
+// The glowing grid is the costliest layer of a frame: its 13-pixel bands cover the screen
+// almost twice over. Every line has the same colour and width and they stand 32 pixels apart, so
+// the sum of the bands repeats every 32 pixels; it is worked out once per colour into one
+// picture of several periods, drawn as a few screen-filling quads, each pixel touched once.
+constexpr int32_t kGridPeriods = 8;
+constexpr int32_t kGridPicture = kGridStep * kGridPeriods;
+constexpr int32_t kGridLineAt = kGridStep / 2;  // where the lines stand within a period
+
+// What one band adds to a pixel's channel (0-255, unrounded) at offset d pixels from its line,
+// for a band colour channel c and alpha a (0-255), sampled as the drawing layer samples the glow
+// dot's centre column across the band.
+double BandLight(const TPixmap& dot, int dot_h, int centre, double d, int c, int a) {
+  const double span = 2 * kGridGlowWidth;
+  const double v = (d + kGridGlowWidth) / span;  // 0 at one edge, 1 at the other
+  if (v < 0 || v > 1) return 0;
+  const double texel = v * dot_h - 0.5;
+  const int t0 = std::clamp(static_cast<int>(std::floor(texel)), 0, dot_h - 1);
+  const int t1 = std::clamp(t0 + 1, 0, dot_h - 1);
+  const double f = std::clamp(texel - std::floor(texel), 0.0, 1.0);
+  auto alpha_at = [&](int row) {
+    // The centre column lies between two texel columns of an even-sized dot.
+    const double left = (ReadPixel(dot, centre - 1, row) >> 24) & 255;
+    const double right = (ReadPixel(dot, centre, row) >> 24) & 255;
+    return (left + right) / 2;
+  };
+  const double texel_alpha = alpha_at(t0) * (1 - f) + alpha_at(t1) * f;
+  return c * (texel_alpha / 255) * (a / 255.0);
+}
+
+struct GridPicture {
+  TImage img;
+  uint32_t colour = 0;
+  const void* dot = nullptr;
+};
+
+const TImage& GridPictureFor(uint32_t colour) {
+  static GridPicture cached;
+  if (cached.img && cached.colour == colour && cached.dot == img_GlowDot.get()) return cached.img;
+  cached = GridPicture{};
+  TPixmap dot = LockImage(img_GlowDot);
+  const int dot_w = ImageWidth(img_GlowDot), dot_h = ImageHeight(img_GlowDot);
+  if (!dot || dot_w < 2 || dot_h < 2) return cached.img;
+  const int a = static_cast<int>(colour >> 24);
+  const int c[3] = {static_cast<int>((colour >> 16) & 255), static_cast<int>((colour >> 8) & 255),
+                    static_cast<int>(colour & 255)};
+  // One period of a vertical and of a horizontal line's band, each rounded as the screen rounds
+  // each band it adds; a horizontal band meets the dot the other way round.
+  int across[kGridStep][3], down[kGridStep][3];
+  for (int i = 0; i < kGridStep; ++i)
+    for (int ch = 0; ch < 3; ++ch) {
+      const double d = i + 0.5 - kGridLineAt;
+      across[i][ch] = static_cast<int>(std::lround(BandLight(dot, dot_h, dot_w / 2, d, c[ch], a)));
+      down[i][ch] = static_cast<int>(std::lround(BandLight(dot, dot_h, dot_w / 2, -d, c[ch], a)));
+    }
+  UnlockImage(img_GlowDot);
+  cached.img = CreateImage(kGridPicture, kGridPicture, 1, 0);
+  TPixmap p = LockImage(cached.img);
+  for (int y = 0; y < kGridPicture; ++y)
+    for (int x = 0; x < kGridPicture; ++x) {
+      const int* v = across[x % kGridStep];
+      const int* h = down[y % kGridStep];
+      uint32_t argb = 0xFF000000u;
+      for (int ch = 0; ch < 3; ++ch)
+        argb |= static_cast<uint32_t>(std::min(255, v[ch] + h[ch])) << (16 - 8 * ch);
+      WritePixel(p, x, y, argb);
+    }
+  UnlockImage(cached.img);
+  cached.colour = colour;
+  cached.dot = img_GlowDot.get();
+  return cached.img;
+}
+
+// Draws the glowing grid with lines at gx + 32k and gy + 32k as the repeating picture. Only
+// where that matches the single lines: the band left of the first line and above the first row
+// must lie off the screen, and so must the one past the last (gx, gy at most 0 keep the first
+// bands' neighbours outside; the last line stands at least 32 past the edge). False otherwise,
+// and then nothing is drawn.
+bool DrawGlowGridTiled(uint32_t colour, int32_t gx, int32_t gy) {
+  if (gx > 0 || gy > 0) return false;
+  const int32_t last_x = gx + kGridStep * ((screenW + kGridStep) / kGridStep);
+  const int32_t last_y = gy + kGridStep * ((screenH + kGridStep) / kGridStep);
+  if (last_x + kGridStep - kGridGlowWidth < screenW ||
+      last_y + kGridStep - kGridGlowWidth < screenH)
+    return false;
+  if (!img_GlowDot) return false;
+  const TImage& picture = GridPictureFor(colour);
+  if (!picture) return false;
+  // The picture's lines stand 16 pixels into each period.
+  const float x0 = static_cast<float>(gx - kGridLineAt), y0 = static_cast<float>(gy - kGridLineAt);
+  SetColor(255, 255, 255);
+  SetAlpha(1);
+  SetRotation(0);
+  SetScale(1, 1);
+  for (float y = y0; y < screenH; y += kGridPicture)
+    for (float x = x0; x < screenW; x += kGridPicture) DrawImage(picture, x, y);
+  return true;
+}
+
 // The screen-fixed grid, which slides with the camera by whole pixels modulo 32, and the walls:
 // a point of id 2 or more is joined to the point before it.
 void DrawGridAndWalls(const TTrack& t, float ox, float oy) {
@@ -50,13 +149,15 @@ void DrawGridAndWalls(const TTrack& t, float ox, float oy) {
   if (OpDetail != 0) {
     const uint32_t grid = Packed(t.s_Colour), wall = Packed(CCOLWALL);
     BeginTexturedLines();
-    for (int32_t k = 0; kGridStep * k <= screenW + kGridStep; ++k) {
-      const float x = static_cast<float>(gx + kGridStep * k);
-      DrawTexturedLine(img_GlowDot, 0, x, 0, grid, x, h, grid, kGridGlowWidth, 1, 0);
-    }
-    for (int32_t k = 0; kGridStep * k <= screenH + kGridStep; ++k) {
-      const float y = static_cast<float>(gy + kGridStep * k);
-      DrawTexturedLine(img_GlowDot, 0, 0, y, grid, w, y, grid, kGridGlowWidth, 1, 0);
+    if (!DrawGlowGridTiled(grid, gx, gy)) {
+      for (int32_t k = 0; kGridStep * k <= screenW + kGridStep; ++k) {
+        const float x = static_cast<float>(gx + kGridStep * k);
+        DrawTexturedLine(img_GlowDot, 0, x, 0, grid, x, h, grid, kGridGlowWidth, 1, 0);
+      }
+      for (int32_t k = 0; kGridStep * k <= screenH + kGridStep; ++k) {
+        const float y = static_cast<float>(gy + kGridStep * k);
+        DrawTexturedLine(img_GlowDot, 0, 0, y, grid, w, y, grid, kGridGlowWidth, 1, 0);
+      }
     }
     each_wall([&](float x1, float y1, float x2, float y2) {
       DrawTexturedLine(img_GlowDot, 0, x1, y1, wall, x2, y2, wall, kWallGlowWidth, 1, 0);

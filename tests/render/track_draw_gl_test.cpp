@@ -2,6 +2,9 @@
 // grid's glow and plain lines, and faint resting pads, checked by reading pixels back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/globals.h"
 #include "game/game_globals.h"
 #include "support/scene_support.h"
@@ -132,8 +135,37 @@ TEST(TrackDrawTest, TheGridGlowsAtHighDetailAndIsAFaintLineAtLowDetail) {
   originx = oldoriginx = 40;
   SceneWorld::Clear();
   track->Draw(1);
-  EXPECT_EQ(SceneWorld::Pixel(40, 16), centre);
+  EXPECT_TRUE(Near(SceneWorld::Pixel(40, 16), centre, 2)) << SceneWorld::Pixel(40, 16) << centre;
   EXPECT_LT(SceneWorld::Pixel(24, 16).r, 4);
+}
+
+// The grid is drawn as a repeating picture where that matches its single lines, and as single
+// lines elsewhere (a camera origin above 0): both give the same screen.
+TEST(TrackDrawTest, TheGlowGridLooksTheSameDrawnEitherWay) {
+  SceneWorld world;
+  ASSERT_TRUE(world.open());
+  EmptyTrack();
+  OpDetail = 1;
+  for (const char* colour : {"$FFFF8040", "$80FFFFFF", "$FF2060FF"}) {
+    track->s_Colour = colour;
+    TPixmap shots[2];
+    // Origins -24 and 8 put the lines at the same places on the screen.
+    for (int n = 0; n < 2; ++n) {
+      originx = oldoriginx = originy = oldoriginy = n == 0 ? -24.0f : 8.0f;
+      SceneWorld::Clear();
+      track->Draw(1);
+      shots[n] = GrabPixmap(0, 0, 320, 240);
+    }
+    int worst = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const uint32_t a = ReadPixel(shots[0], x, y), b = ReadPixel(shots[1], x, y);
+        for (int shift = 0; shift < 24; shift += 8)
+          worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) -
+                                           static_cast<int>((b >> shift) & 255)));
+      }
+    EXPECT_LE(worst, 2) << colour;
+  }
 }
 
 TEST(TrackDrawTest, TheCameraIsTakenBetweenItsLastTwoPositions) {
