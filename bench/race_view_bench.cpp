@@ -308,9 +308,9 @@ int main(int argc, char** argv) {
   }
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf(
-      "race scene of %s, 12 ships, weapons live, %d + 1 particles kept in the list, "
-      "LP_NUM_THREADS=%s\n",
-      kTrack, CMAX_PARTICLES, threads ? threads : "(default)");
+      "race scene of %s, 12 ships, weapons live, the particle list kept at the tuning file's "
+      "limit + 1, LP_NUM_THREADS=%s\n",
+      kTrack, threads ? threads : "(default)");
   std::printf("%11s %8s %8s %8s %10s %6s %7s\n", "display", "median", "p99", "frames", "particles",
               "shots", "calls");
   for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) Time(w, h);
