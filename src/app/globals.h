@@ -45,6 +45,18 @@ extern TImage img_Splash1;
 // The loading bar's glow ("incbin::Inc/Flare.png"), drawn stretched along the bottom edge.
 extern TImage img_LoadBar;
 
+// The glow dot ("incbin::Inc/glowing_dot.png", white with its alpha falling off from the centre):
+// the texture of the track's glowing grid and walls. Empty until loaded.
+extern TImage img_GlowDot;
+
+// The game's own text font (the display face at 32 pixels), current in menus and races; empty
+// until loaded, which leaves the built-in font.
+extern TImageFont fnt_Medium;
+
+// The tuning file's "colwall" text (lower case, "" when missing): the glowing walls' colour,
+// "$" and eight hexadecimal digits AARRGGBB read as one packed number.
+extern std::string CCOLWALL;
+
 // The shared effect channels, allocated at start-up once the audio driver runs; empty until then,
 // and a sound played through an empty one gets a channel of its own. chn_FX carries interface
 // sounds and single effects (a destroyed ship, a bomb's blast) at the volume the options give it;

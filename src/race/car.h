@@ -196,8 +196,28 @@ class TCar {
   int32_t AddDamage(float amount, int32_t direct);
   // Adds a ghost while the ship is fast and fades every ghost. Always 0.
   int32_t UpdateBlur();
+
+  // ---- drawing ----
+
+  // Draws every ship between its last two positions by tween (0 the older, 1 the newer), then
+  // every ship's ghosts over them; ends with scale 1 and rotation 0. Always 0.
+  static int32_t DrawAll(float tween);
+  // Draws every ship's marker on the race mini-map; ends with scale 1 and rotation 0. Always 0.
+  static int32_t DrawAllMini();
+  // Draws this ship, unless destroyed or 32 pixels or more off the screen, additively at the
+  // track's zoom with the weapon shield's flickering ring or the hit flash's ring in its colour;
+  // then its look-ahead circles when they are shown. Always 0.
+  int32_t Draw(float tween) const;
+  // Draws the player's race display over the scene: lap counter, lap time and lap record at the
+  // top right, the weapon slot and damage meter at the top centre, the position ladder down the
+  // right edge; once the player's race is over, the race-information screen instead. Leaves
+  // white, alpha 1, additive blending and rotation 0. Always 0.
+  int32_t DrawRaceInfo();
   // Draws the ghosts white at the current camera origin, in the blend mode set before. Always 0.
   int32_t DrawBlur(float tween) const;
+  // Draws this ship's marker on the race mini-map, 16 world units to a map pixel: the sprite
+  // small, ringed in its colour for the player's ship, faint once destroyed. Always 0.
+  int32_t DrawMini() const;
 
  private:
   // The computer driver's part of a step, with the steering rate r and the road check.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/loaders.h"
 #include "app/settings_file.h"
 
 float CSHIELD_STANDARD = 0;
@@ -20,6 +21,7 @@ float CCOMSPEED_EASY = 0;
 float CCOMSPEED_NORMAL = 0;
 float CCOMSPEED_HARD = 0;
 int32_t CMAX_PARTICLES = 100;
+int32_t gShowCollCircles = 0;
 
 TSound snd_Engine;
 TSound snd_Grid;
@@ -43,8 +45,16 @@ TSound snd_vturbo;
 TSound snd_vcannon;
 TSound snd_vshield;
 TSound snd_vbomb;
+TSound snd_1;
+TSound snd_2;
+TSound snd_3;
+TSound snd_go;
 
 std::deque<TSound> radioqueue;
+
+int32_t lastinforefresh = 0;
+std::string laptimetext;
+std::string laplabel;
 
 void LoadShipTuning() {
   const std::string file = gAppLoc + "Settings/Engine.ini";
@@ -70,4 +80,32 @@ void LoadShipTuning() {
   };
   for (const Key& k : keys) *k.value = LoadVariable(file, k.name, k.min, k.max);
   CMAX_PARTICLES = static_cast<int32_t>(LoadVariable(file, "maxparticles", 100, 10000));
+  gShowCollCircles = static_cast<int32_t>(LoadVariable(file, "showcollcircles", 0, 1));
+}
+
+void LoadVoiceSamples() {
+  struct Sample {
+    const char* name;
+    TSound* sound;
+  } const samples[] = {
+      {"1", &snd_1},
+      {"2", &snd_2},
+      {"3", &snd_3},
+      {"go", &snd_go},
+      {"damagecritical", &snd_damagecritical},
+      {"newrecord", &snd_newrecord},
+      {"finallap", &snd_finallap},
+      {"eliminated", &snd_eliminated},
+      {"plasma", &snd_vplasma},
+      {"cannon", &snd_vcannon},
+      {"laser", &snd_vlaser},
+      {"mines", &snd_vmines},
+      {"missile", &snd_vmissile},
+      {"shield", &snd_vshield},
+      {"turbo", &snd_vturbo},
+      {"bomb", &snd_vbomb},
+  };
+  for (const Sample& s : samples)
+    *s.sound = LoadMySound(std::string("Media/Sounds/Voice/") + s.name + ".ogg", 0);
+  img_GlowDot = LoadMyImage("incbin::Inc/glowing_dot.png");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "platform/audio.h"
 
@@ -28,6 +29,8 @@ extern float CCOMSPEED_HARD;
 // The particle limit ("maxparticles", 100-10000, truncated): a particle is made only while at
 // most this many live, so the list holds at most one more.
 extern int32_t CMAX_PARTICLES;
+// 1 draws every ship's look-ahead circles ("showcollcircles", 0-1, truncated); 0 until read.
+extern int32_t gShowCollCircles;
 
 // Reads the constants above from gAppLoc + "Settings/Engine.ini", each within its bounds.
 void LoadShipTuning();
@@ -57,6 +60,22 @@ extern TSound snd_vturbo;
 extern TSound snd_vcannon;
 extern TSound snd_vshield;
 extern TSound snd_vbomb;
+// The countdown's voices: "3", "2", "1" and "GO!".
+extern TSound snd_1;
+extern TSound snd_2;
+extern TSound snd_3;
+extern TSound snd_go;
+
+// Loads the sixteen announcer samples of "Media/Sounds/Voice/" and the glow dot
+// (img_GlowDot); a file that fails leaves its global empty, with a warning in the log.
+void LoadVoiceSamples();
 
 // The announcer queue: samples played one after another, oldest first (UpdateRadio, radio.h).
 extern std::deque<TSound> radioqueue;
+
+// What the race display keeps between frames, one copy for the whole run: when the
+// race-information table was last refreshed (game ms, never reset), the lap time as last shown,
+// and the localised "Lap" label with a blank after it, looked up on first use ("" until then).
+extern int32_t lastinforefresh;
+extern std::string laptimetext;
+extern std::string laplabel;

@@ -50,3 +50,8 @@ int32_t TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& tiles
   }
   return 0;
 }
+
+// The palette itself joins here with the track editor.
+int32_t TTileSet::DrawTileSetPanel(int32_t) const {
+  return 0;
+}

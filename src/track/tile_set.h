@@ -31,6 +31,9 @@ class TTileSet {
   static int32_t LoadTiles(const std::string& folder, std::vector<TTile>& tiles,
                            int32_t companions);
 
+  // Draws the editor's palette column and help texts for the edit level. Always 0.
+  int32_t DrawTileSetPanel(int32_t level) const;
+
   // The names of a folder that take a tile id, in id order: the entries whose names end in
   // exactly ".png" and hold neither "Pat" nor "Mini", sorted by character code. Empty when the
   // folder cannot be listed.

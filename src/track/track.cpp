@@ -75,6 +75,45 @@ std::shared_ptr<TWayLine> TTrack::GetWayLine(int32_t n) const {
   return FirstFrom(n, l_waylines);
 }
 
+int32_t TTrack::GetClosestOb(int32_t x, int32_t y) const {
+  float best = 9999999.0f;
+  int32_t result = -1, count = 0;
+  for (const TTileData& o : l_objects) {
+    ++count;
+    float d = static_cast<float>(GetDistance(static_cast<float>(x), static_cast<float>(y),
+                                             static_cast<float>(o.parentx),
+                                             static_cast<float>(o.parenty)));
+    if (d < best) {
+      best = d;
+      result = count;
+    }
+  }
+  return result;
+}
+
+void TTrack::GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& out_y,
+                                 int32_t add_origin) const {
+  float qx = static_cast<float>(x), qy = static_cast<float>(y);
+  if (add_origin != 0) {
+    qx += std::fabs(originx);
+    qy += std::fabs(originy);
+  }
+  float best = 100000000.0f;
+  auto test = [&](int32_t ex, int32_t ey) {
+    float d =
+        static_cast<float>(GetDistance(qx, qy, static_cast<float>(ex), static_cast<float>(ey)));
+    if (d < best) {
+      best = d;
+      out_x = ex;
+      out_y = ey;
+    }
+  };
+  for (const auto& line : l_waylines) {
+    test(line->x1, line->y1);
+    test(line->x2, line->y2);
+  }
+}
+
 int32_t TTrack::SetTrackColour(int32_t i) {
   i_Colour = i > 8 ? 1 : i;
   if (i_Colour >= 1) s_Colour = kTrackColours[i_Colour - 1];

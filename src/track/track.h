@@ -88,6 +88,38 @@ class TTrack {
   // none.
   std::shared_ptr<TWayLine> GetWayLine(int32_t n) const;
 
+  // The number, counted from 1 over l_objects in list order, of the object whose centre is
+  // nearest to the world point (x, y), the earlier of two at the same distance; -1 without
+  // objects.
+  int32_t GetClosestOb(int32_t x, int32_t y) const;
+
+  // Writes into out_x, out_y the check-point line end nearest to (x, y) (with add_origin not 0,
+  // (x, y) is a screen position and the camera offset is added first): the earlier line and
+  // within a line the first end on equal distances; an open line's second end counts as
+  // (-1, -1). Leaves them as they were when there are no lines.
+  void GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& out_y,
+                           int32_t add_origin) const;
+
+  // ---- drawing (src/render) ----
+
+  // Draws the track layer of a race or editor frame with the camera between its last two
+  // positions by tween (0 the older, 1 the newer): the background grid in the track colour and
+  // the walls (glowing at high detail, plain lines at low detail), the track level's tiles and
+  // the objects, each skipped when its centre lies 512 pixels or more off the screen, then the
+  // check-point lines (edit level 4 or debug mode) and, while editing, the editor's overlays.
+  // Leaves additive blending. Always 0.
+  int32_t Draw(float tween);
+
+  // Draws the player's race display and, while the ships wait on the grid in a race, the
+  // race-start banner and the countdown "3", "2", "1", "GO!", which releases the race. Nothing
+  // without a ship. Always 0.
+  int32_t DrawInfo();
+
+  // With the mini-map option on: preview 0 draws the race mini-map at the top left with the
+  // ships' markers, any other value the track screen's preview with the name and lap record
+  // (its map only for a track with check-point lines). Always 0.
+  int32_t DrawMiniMap(int32_t preview);
+
   // Refreshes the race information after a completed lap: ranks the ships by finish order and
   // gives each its place in it as its position. Always 0.
   int32_t UpdateRaceInfoTable();

@@ -84,6 +84,7 @@ bool HeadlessRace::Start(const std::string& track_name, int32_t laps, int32_t di
   if (!rules.pads)
     std::erase_if(track->l_objects, [](const TTileData& o) { return o.id == 0 || o.id == 1; });
   track->totallaps = laps;
+  if (rules.grid) return true;
   track->racestatus = 1;
   track->racestarttime = gMillisecs;
   return true;

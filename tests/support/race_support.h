@@ -17,6 +17,7 @@ class TempDir;
 struct RaceRules {
   bool pads = true;       // false takes the boost and weapon pads off the track
   int32_t race_type = 1;  // 1 normal, 3 eliminator, 4 survival
+  bool grid = false;      // true leaves the ships on the grid until the countdown's "GO!"
 };
 
 class HeadlessRace {
@@ -34,8 +35,8 @@ class HeadlessRace {
 
   // Readies a race of laps on the named track at the difficulty (1 easy, 2 normal, 3 hard) with
   // every ship a computer driver's, and starts it at once (the grid's countdown is not waited
-  // for). The weapons, messages and announcer of an earlier race are gone, as at the end of a
-  // race. False when the track did not load.
+  // for, unless the rules ask for the grid). The weapons, messages and announcer of an earlier race
+  // are gone, as at the end of a race. False when the track did not load.
   bool Start(const std::string& track_name, int32_t laps, int32_t difficulty, int32_t seed,
              RaceRules rules = {});
 

@@ -1,0 +1,83 @@
+// The mini-map on a real display: the track level's small pictures 16 pixels to a cell from the
+// map's offsets, the ships' markers over them, the track screen's preview and the option that
+// hides both.
+#include <gtest/gtest.h>
+
+#include "game/game_globals.h"
+#include "race/car.h"
+#include "support/scene_support.h"
+#include "track/tile_set.h"
+#include "track/track.h"
+#include "track/track_globals.h"
+
+namespace {
+
+using vqtest::Near;
+using vqtest::Rgb;
+using vqtest::SceneWorld;
+
+class MiniMapTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world_.open());
+    for (auto& column : track->tile_level[1])
+      for (TTileData& cell : column) cell = TTileData{};
+    auto& tiles = track->tileset->tracktile_array;
+    for (TTile& t : tiles)
+      t.imgmini = SceneWorld::MakeImage(16, 16, [](int, int) { return 0xFFFFFFFFu; });
+    // One cell at column 2, row 1.
+    track->tile_level[1][2][1] = TTileData{0, 0, -1, -1, 0};
+    track->mapoffsetx = 10;
+    track->mapoffsety = 20;
+    track->actualtrackw = 160;
+    track->actualtrackh = 96;
+    TCar& car = world_.AddShip(1, 0, 0);
+    car.img = SceneWorld::White(20, 20);
+    OpMap = 1;
+  }
+  void TearDown() override { OpMap = 1; }
+
+  SceneWorld world_{800, 600};
+};
+
+TEST_F(MiniMapTest, TheRaceMapIsFaintAtTheTopLeftWithTheShips) {
+  // The race scene reaches the map with additive blending.
+  SetBlend(kLightBlend);
+  track->DrawMiniMap(0);
+  // The cell covers (10 + 32, 20 + 16) to 16 pixels further, at alpha 0.2.
+  EXPECT_TRUE(Near(SceneWorld::Pixel(43, 37), Rgb{51, 51, 51}));
+  EXPECT_TRUE(Near(SceneWorld::Pixel(57, 51), Rgb{51, 51, 51}));
+  EXPECT_TRUE(Near(SceneWorld::Pixel(41, 37), Rgb{}));
+  EXPECT_TRUE(Near(SceneWorld::Pixel(43, 53), Rgb{}));
+  // The ship at world (0, 0) is marked at the offsets.
+  EXPECT_TRUE(Near(SceneWorld::Pixel(10, 20), Rgb{255, 255, 255}));
+}
+
+TEST_F(MiniMapTest, ThePreviewIsCentredInTheLayoutWithoutShipsAndNeedsCheckPointLines) {
+  track->l_waylines.clear();
+  track->name = "Vedo";
+  track->DrawMiniMap(1);
+  // No check-point lines: the texts but no map.
+  EXPECT_EQ(SceneWorld::Light(10 + 535 - 80, 20 + 250 - 48, 160, 96), 0);
+  EXPECT_GT(SceneWorld::Light(455, 90, 200, 40), 0) << "the track's name";
+
+  track->l_waylines.push_back(TWayLine::Create(1, 0, 0));
+  SceneWorld::Clear();
+  // The track screen draws with alpha blending.
+  SetBlend(kAlphaBlend);
+  track->DrawMiniMap(1);
+  // The origin moves by 535 - 160 / 2 and 250 - 96 / 2; alpha 0.75.
+  const int x = 10 + 455 + 32, y = 20 + 202 + 16;
+  EXPECT_TRUE(Near(SceneWorld::Pixel(x + 8, y + 8), Rgb{191, 191, 191}));
+  EXPECT_EQ(SceneWorld::Light(0, 0, 60, 60), 0) << "no ship markers";
+}
+
+TEST_F(MiniMapTest, TheMapOptionOffDrawsNothing) {
+  OpMap = 0;
+  track->l_waylines.push_back(TWayLine::Create(1, 0, 0));
+  track->DrawMiniMap(0);
+  track->DrawMiniMap(1);
+  EXPECT_EQ(SceneWorld::Light(0, 0, 800, 600), 0);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "support/scene_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/embedded_files.h"
+#include "app/globals.h"
+#include "app/loaders.h"
+#include "track/track_globals.h"
+
+namespace vqtest {
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+SceneWorld::SceneWorld(int width, int height, bool recording) : recording_(recording) {
+  RegisterEmbeddedFiles();
+  SetHeadlessDisplay(recording);
+  open_ = Graphics(width, height, 0, 0);
+  screenW = width;
+  screenH = height;
+  gOffSetX = 0;
+  gOffSetY = 0;
+  originx = originy = oldoriginx = oldoriginy = 0;
+  track->scale = 1;
+  track->tilesize = 256;
+  img_GlowDot = LoadMyImage("incbin::Inc/glowing_dot.png");
+  SetImageFont(nullptr);
+  SetScale(1, 1);
+  SetRotation(0);
+  Clear();
+}
+
+SceneWorld::~SceneWorld() {
+  EndGraphics();
+  SetHeadlessDisplay(false);
+  img_GlowDot.reset();
+  originx = originy = oldoriginx = oldoriginy = 0;
+  screenW = 800;
+  screenH = 600;
+}
+
+void SceneWorld::Clear() {
+  SetClsColor(0, 0, 0);
+  Cls();
+  ClearDrawRecords();
+}
+
+Rgb SceneWorld::Pixel(int x, int y) {
+  uint32_t p = ReadPixel(GrabPixmap(x, y, 1, 1), 0, 0);
+  return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+          static_cast<int>(p & 255)};
+}
+
+int SceneWorld::Light(int x, int y, int width, int height) {
+  TPixmap shot = GrabPixmap(x, y, width, height);
+  int most = 0;
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i) {
+      uint32_t p = ReadPixel(shot, i, j);
+      most = std::max(most, static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)));
+    }
+  return most;
+}
+
+TImage SceneWorld::White(int width, int height) {
+  TImage image = MakeImage(width, height, [](int, int) { return 0xFFFFFFFFu; });
+  MidHandleImage(image);
+  return image;
+}
+
+}  // namespace vqtest
