@@ -61,14 +61,19 @@ double BandLight(const TPixmap& dot, int dot_h, int centre, double d, int c, int
   return c * (texel_alpha / 255) * (a / 255.0);
 }
 
+// Which bands a grid picture holds: a region of the screen may lie beyond the first column or
+// row of lines and then shows only the other direction's bands.
+enum GridBands { kBothBands, kColumnBands, kRowBands, kBandKinds };
+
 struct GridPicture {
   TImage img;
   uint32_t colour = 0;
   const void* dot = nullptr;
 };
 
-const TImage& GridPictureFor(uint32_t colour) {
-  static GridPicture cached;
+const TImage& GridPictureFor(uint32_t colour, GridBands bands) {
+  static GridPicture cache[kBandKinds];
+  GridPicture& cached = cache[bands];
   if (cached.img && cached.colour == colour && cached.dot == img_GlowDot.get()) return cached.img;
   cached = GridPicture{};
   TPixmap dot = LockImage(img_GlowDot);
@@ -79,12 +84,15 @@ const TImage& GridPictureFor(uint32_t colour) {
                     static_cast<int>(colour & 255)};
   // One period of a vertical and of a horizontal line's band, each rounded as the screen rounds
   // each band it adds; a horizontal band meets the dot the other way round.
-  int across[kGridStep][3], down[kGridStep][3];
+  int across[kGridStep][3] = {}, down[kGridStep][3] = {};
   for (int i = 0; i < kGridStep; ++i)
     for (int ch = 0; ch < 3; ++ch) {
       const double d = i + 0.5 - kGridLineAt;
-      across[i][ch] = static_cast<int>(std::lround(BandLight(dot, dot_h, dot_w / 2, d, c[ch], a)));
-      down[i][ch] = static_cast<int>(std::lround(BandLight(dot, dot_h, dot_w / 2, -d, c[ch], a)));
+      if (bands != kRowBands)
+        across[i][ch] =
+            static_cast<int>(std::lround(BandLight(dot, dot_h, dot_w / 2, d, c[ch], a)));
+      if (bands != kColumnBands)
+        down[i][ch] = static_cast<int>(std::lround(BandLight(dot, dot_h, dot_w / 2, -d, c[ch], a)));
     }
   UnlockImage(img_GlowDot);
   cached.img = CreateImage(kGridPicture, kGridPicture, 1, 0);
@@ -104,29 +112,52 @@ const TImage& GridPictureFor(uint32_t colour) {
   return cached.img;
 }
 
-// Draws the glowing grid with lines at gx + 32k and gy + 32k as the repeating picture. Only
-// where that matches the single lines: the band left of the first line and above the first row
-// must lie off the screen, and so must the one past the last (gx, gy at most 0 keep the first
-// bands' neighbours outside; the last line stands at least 32 past the edge). False otherwise,
-// and then nothing is drawn.
+// Fills the screen rectangle (x0, y0)-(x1, y1) with copies of the picture laid edge to edge from
+// its corner at (px, py), each copy cut to the rectangle.
+void TileRect(const TImage& picture, int32_t px, int32_t py, int32_t x0, int32_t y0, int32_t x1,
+              int32_t y1) {
+  auto first = [](int32_t from, int32_t at) {
+    const int32_t k = (at - from) / kGridPicture - ((at - from) % kGridPicture < 0 ? 1 : 0);
+    return from + k * kGridPicture;
+  };
+  for (int32_t ty = first(py, y0); ty < y1; ty += kGridPicture)
+    for (int32_t tx = first(px, x0); tx < x1; tx += kGridPicture) {
+      const int32_t sx = std::max(tx, x0), sy = std::max(ty, y0);
+      const int32_t ex = std::min(tx + kGridPicture, x1), ey = std::min(ty + kGridPicture, y1);
+      if (ex <= sx || ey <= sy) continue;
+      const auto f = [](int32_t v) { return static_cast<float>(v); };
+      DrawSubImageRect(picture, f(sx), f(sy), f(ex - sx), f(ey - sy), f(sx - tx), f(sy - ty),
+                       f(ex - sx), f(ey - sy));
+    }
+}
+
+// Draws the glowing grid with lines at gx + 32k and gy + 32k (k from 0) as repeating pictures.
+// Each line's band covers the 32-pixel period about it, so left of the first column's period
+// only the rows' bands show, above the first row's only the columns', and the corner stays dark.
+// The band past the last line must lie off the screen (the last line stands at least 32 past the
+// edge); false otherwise, and then nothing is drawn.
 bool DrawGlowGridTiled(uint32_t colour, int32_t gx, int32_t gy) {
-  if (gx > 0 || gy > 0) return false;
   const int32_t last_x = gx + kGridStep * ((screenW + kGridStep) / kGridStep);
   const int32_t last_y = gy + kGridStep * ((screenH + kGridStep) / kGridStep);
   if (last_x + kGridStep - kGridGlowWidth < screenW ||
       last_y + kGridStep - kGridGlowWidth < screenH)
     return false;
   if (!img_GlowDot) return false;
-  const TImage& picture = GridPictureFor(colour);
-  if (!picture) return false;
+  const TImage* pictures[kBandKinds];
+  for (int b = 0; b < kBandKinds; ++b) {
+    pictures[b] = &GridPictureFor(colour, static_cast<GridBands>(b));
+    if (!*pictures[b]) return false;
+  }
   // The picture's lines stand 16 pixels into each period.
-  const float x0 = static_cast<float>(gx - kGridLineAt), y0 = static_cast<float>(gy - kGridLineAt);
+  const int32_t px = gx - kGridLineAt, py = gy - kGridLineAt;
+  const int32_t cx = std::clamp(px, 0, screenW), cy = std::clamp(py, 0, screenH);
   SetColor(255, 255, 255);
   SetAlpha(1);
   SetRotation(0);
   SetScale(1, 1);
-  for (float y = y0; y < screenH; y += kGridPicture)
-    for (float x = x0; x < screenW; x += kGridPicture) DrawImage(picture, x, y);
+  TileRect(*pictures[kBothBands], px, py, cx, cy, screenW, screenH);
+  TileRect(*pictures[kColumnBands], px, py, cx, 0, screenW, cy);
+  TileRect(*pictures[kRowBands], px, py, 0, cy, cx, screenH);
   return true;
 }
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "app/draw_helpers.h"
 #include "app/globals.h"
 #include "game/game_globals.h"
+#include "platform/text.h"
+#include "race/race_globals.h"
 #include "support/scene_support.h"
 #include "track/tile_set.h"
 #include "track/track.h"
@@ -139,8 +143,7 @@ TEST(TrackDrawTest, TheGridGlowsAtHighDetailAndIsAFaintLineAtLowDetail) {
   EXPECT_LT(SceneWorld::Pixel(24, 16).r, 4);
 }
 
-// The grid is drawn as a repeating picture where that matches its single lines, and as single
-// lines elsewhere (a camera origin above 0): both give the same screen.
+// Two camera origins that put the grid's lines at the same places give the same screen.
 TEST(TrackDrawTest, TheGlowGridLooksTheSameDrawnEitherWay) {
   SceneWorld world;
   ASSERT_TRUE(world.open());
@@ -165,6 +168,65 @@ TEST(TrackDrawTest, TheGlowGridLooksTheSameDrawnEitherWay) {
                                            static_cast<int>((b >> shift) & 255)));
       }
     EXPECT_LE(worst, 2) << colour;
+  }
+}
+
+// The grid drawn as its single glow lines, vertical ones at gx + 32k and horizontal ones at
+// gy + 32k from k = 0 on, with the track's glow dot, band width and colour.
+void DrawGridAsSingleLines(uint32_t colour, int gx, int gy) {
+  ResetDrawing(255, 255, 255, 1, kLightBlend);
+  const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
+  BeginTexturedLines();
+  for (int k = 0; 32 * k <= screenW + 32; ++k) {
+    const float x = static_cast<float>(gx + 32 * k);
+    DrawTexturedLine(img_GlowDot, 0, x, 0, colour, x, h, colour, 13, 1, 0);
+  }
+  for (int k = 0; 32 * k <= screenH + 32; ++k) {
+    const float y = static_cast<float>(gy + 32 * k);
+    DrawTexturedLine(img_GlowDot, 0, 0, y, colour, w, y, colour, 13, 1, 0);
+  }
+  EndTexturedLines();
+}
+
+// The largest difference of any channel between two screens of the same size.
+int WorstDifference(const TPixmap& a, const TPixmap& b) {
+  int worst = 0;
+  for (int y = 0; y < PixmapHeight(a); ++y)
+    for (int x = 0; x < PixmapWidth(a); ++x) {
+      const uint32_t p = ReadPixel(a, x, y), q = ReadPixel(b, x, y);
+      for (int shift = 0; shift < 24; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 255) -
+                                         static_cast<int>((q >> shift) & 255)));
+    }
+  return worst;
+}
+
+// The grid's first column and row of lines stand anywhere in the 32 pixels from the screen's
+// edge: left of the first column only the rows glow, above the first row only the columns, and
+// the corner where neither reaches stays dark, as with the single lines.
+TEST(TrackDrawTest, TheGlowGridMatchesItsSingleLinesWhereverTheFirstLinesStand) {
+  SceneWorld world;
+  ASSERT_TRUE(world.open());
+  EmptyTrack();
+  OpDetail = 1;
+  const struct {
+    float ox, oy;
+  } origins[] = {{-40, -40}, {0, 0}, {8, 8}, {17, -3}, {20, 20}, {-7, 25}, {31, 31}, {63, -70}};
+  for (const char* colour : {"$FFFF8040", "$80FFFFFF"}) {
+    track->s_Colour = colour;
+    for (const auto& o : origins) {
+      originx = oldoriginx = o.ox;
+      originy = oldoriginy = o.oy;
+      SceneWorld::Clear();
+      track->Draw(1);
+      const TPixmap tiled = GrabPixmap(0, 0, screenW, screenH);
+      SceneWorld::Clear();
+      const int gx = static_cast<int>(std::fmod(o.ox, 32.0f));
+      const int gy = static_cast<int>(std::fmod(o.oy, 32.0f));
+      DrawGridAsSingleLines(static_cast<uint32_t>(StringToInt(colour)), gx, gy);
+      const TPixmap lines = GrabPixmap(0, 0, screenW, screenH);
+      EXPECT_LE(WorstDifference(tiled, lines), 2) << colour << " origin " << o.ox << ", " << o.oy;
+    }
   }
 }
 
