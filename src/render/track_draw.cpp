@@ -177,19 +177,24 @@ void DrawGridAndWalls(const TTrack& t, float ox, float oy) {
       previous = p.get();
     }
   };
+  // Columns at gx + 32k, then rows at gy + 32k, the last at least 32 past the screen's edge.
+  auto each_grid_line = [&](auto&& line) {
+    for (int32_t k = 0; kGridStep * k <= screenW + kGridStep; ++k) {
+      const float x = static_cast<float>(gx + kGridStep * k);
+      line(x, 0.0f, x, h);
+    }
+    for (int32_t k = 0; kGridStep * k <= screenH + kGridStep; ++k) {
+      const float y = static_cast<float>(gy + kGridStep * k);
+      line(0.0f, y, w, y);
+    }
+  };
   if (OpDetail != 0) {
     const uint32_t grid = Packed(t.s_Colour), wall = Packed(CCOLWALL);
     BeginTexturedLines();
-    if (!DrawGlowGridTiled(grid, gx, gy)) {
-      for (int32_t k = 0; kGridStep * k <= screenW + kGridStep; ++k) {
-        const float x = static_cast<float>(gx + kGridStep * k);
-        DrawTexturedLine(img_GlowDot, 0, x, 0, grid, x, h, grid, kGridGlowWidth, 1, 0);
-      }
-      for (int32_t k = 0; kGridStep * k <= screenH + kGridStep; ++k) {
-        const float y = static_cast<float>(gy + kGridStep * k);
-        DrawTexturedLine(img_GlowDot, 0, 0, y, grid, w, y, grid, kGridGlowWidth, 1, 0);
-      }
-    }
+    if (!DrawGlowGridTiled(grid, gx, gy))
+      each_grid_line([&](float x1, float y1, float x2, float y2) {
+        DrawTexturedLine(img_GlowDot, 0, x1, y1, grid, x2, y2, grid, kGridGlowWidth, 1, 0);
+      });
     each_wall([&](float x1, float y1, float x2, float y2) {
       DrawTexturedLine(img_GlowDot, 0, x1, y1, wall, x2, y2, wall, kWallGlowWidth, 1, 0);
     });
@@ -197,14 +202,7 @@ void DrawGridAndWalls(const TTrack& t, float ox, float oy) {
   } else {
     SetAlpha(0.5f);
     SetHexColour(t.s_Colour);
-    for (int32_t k = 0; kGridStep * k <= screenW + kGridStep; ++k) {
-      const float x = static_cast<float>(gx + kGridStep * k);
-      DrawLine(x, 0, x, h);
-    }
-    for (int32_t k = 0; kGridStep * k <= screenH + kGridStep; ++k) {
-      const float y = static_cast<float>(gy + kGridStep * k);
-      DrawLine(0, y, w, y);
-    }
+    each_grid_line([](float x1, float y1, float x2, float y2) { DrawLine(x1, y1, x2, y2); });
     SetAlpha(1);
     SetColor(255, 255, 255);
     each_wall([](float x1, float y1, float x2, float y2) { DrawLine(x1, y1, x2, y2); });
