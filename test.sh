@@ -15,7 +15,7 @@ if [ $# -eq 0 ]; then
   # -O1 without debug information keeps this second build quick.
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DVQ_WERROR=ON \
     -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
-  programs=(test_platform test_app test_track test_gui)
+  programs=(test_platform test_common test_app test_track test_gui)
   cmake --build build-sanitize -j"$(nproc)" --target "${programs[@]}"
   # From the build folder, as ctest runs them (the data folder lies beside the tests there).
   for program in "${programs[@]}"; do

@@ -21,10 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_helpers.h"
-#include "app/globals.h"
-#include "app/loaders.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
+#include "common/loaders.h"
 #include "game/game_globals.h"
+#include "game/race_frame.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/locale.h"
@@ -139,32 +140,15 @@ class RaceView {
   }
 
   static void Step() {
-    track->UpdateTrackScale();
-    TCar::UpdateAll();
-    TWeapon::UpdateAll();
-    TParticle::UpdateParticlesAll();
-    UpdateRadio();
-    // The race loop's per-step key handling ends by refreshing the on-screen cell size, which
-    // the camera's clamp and the tiles' positions read.
-    track->tilesize = track->mastertilesize * track->scale;
+    RaceWorldStep();
+    RaceStepTail();
   }
 
-  // The race frame, back to front as the race loop draws it.
+  // The race frame as the race loop draws it, with the first ship's race display.
   static void Render(float tween) {
     TCar* player = TCar::SelectHumanCar();
     if (player) player->controller = 1;
-    SetClsColor(0, 0, 0);
-    Cls();
-    SetScale(1, 1);
-    ResetDrawing(255, 255, 255, 1, kLightBlend);
-    if (OpDetail != 0 && stars) stars->draw(originx, originy, -0.01f);
-    track->Draw(tween);
-    TParticle::DrawParticlesAll(tween);
-    TCar::DrawAll(tween);
-    TWeapon::DrawAll(tween);
-    track->DrawMiniMap(0);
-    track->DrawInfo();
-    TScreenMessage::DrawAll();
+    RenderRaceFrame(tween);
     if (player) player->controller = 0;
   }
 
@@ -211,6 +195,19 @@ TPixmap Magnified(const TPixmap& shot, int width, int height, int zoom) {
   return out;
 }
 
+// The order of the race and every ship's lap times so far, one line a ship.
+void PrintStandings() {
+  std::vector<const TCar*> ships;
+  for (const auto& car : TCar::list) ships.push_back(car.get());
+  std::sort(ships.begin(), ships.end(),
+            [](const TCar* a, const TCar* b) { return a->position < b->position; });
+  for (const TCar* car : ships) {
+    std::string laps;
+    for (const std::string& lap : car->l_laptimes) laps += " " + lap;
+    std::printf("  %2d. ship %2d:%s\n", car->position, car->id, laps.c_str());
+  }
+}
+
 // Watches the race from the grid and writes the screenshots.
 void Watch(int width, int height, const std::string& out) {
   RaceView view(width, height);
@@ -248,6 +245,8 @@ void Watch(int width, int height, const std::string& out) {
       busiest = shot;
     }
   }
+  std::printf("  standings %d s after GO!:\n", kMidTo / 1000);
+  PrintStandings();
   if (busiest) {
     Save(busiest, out + size + "_mid_race.png");
     const int map_w = track->actualtrackw + 16 * 3 + 20, map_h = track->actualtrackh + 16 * 3 + 20;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_helpers.h"
 #include "app/embedded_files.h"
-#include "app/globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/text.h"

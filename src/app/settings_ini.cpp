@@ -1,6 +1,6 @@
 #include "app/settings_ini.h"
 
-#include "app/globals.h"
+#include "common/globals.h"
 #include "platform/files.h"
 
 int WriteNewIni() {

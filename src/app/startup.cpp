@@ -1,10 +1,11 @@
 #include "app/startup.h"
 
-#include "app/db_schema.h"
 #include "app/embedded_files.h"
-#include "app/globals.h"
-#include "app/settings_file.h"
 #include "app/settings_ini.h"
+#include "common/db_schema.h"
+#include "common/globals.h"
+#include "common/settings_file.h"
+#include "game/message_box.h"
 #include "gui/qel_start.h"
 #include "platform/audio.h"
 #include "platform/database.h"
@@ -14,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "track/track_file.h"
 
 void StartFacilities() {
   static bool started = false;
@@ -30,6 +32,8 @@ void StartFacilities() {
   StartImageFonts();
   StartJoystick();
   StartTexturedLines();
+  // The track files show their notices in the game's message box.
+  SetTrackNoticeHandler([](const std::string& key) { DoMessage(key, 0, "", "", "", 0); });
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/coll_circle.h"
+#include "common/coll_circle.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "race/blur.h"

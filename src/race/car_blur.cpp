@@ -1,8 +1,7 @@
 // Motion blur: a fast ship leaves ghosts of its sprite that stay where they were made, fade and
 // shrink by fixed amounts per update step; the faster the ship and the fuller its boost store, the
 // brighter they start.
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "race/car.h"

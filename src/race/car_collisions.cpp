@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/geometry.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/text.h"
 #include "race/car.h"

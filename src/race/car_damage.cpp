@@ -1,6 +1,5 @@
 // Hits and damage: the one road by which damage reaches a ship, and what a projectile's hit does.
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/text.h"
 #include "race/car.h"

@@ -1,6 +1,6 @@
 // The ships on the track and on the mini-map.
-#include "app/draw_helpers.h"
-#include "app/globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "race/car.h"

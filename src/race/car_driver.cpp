@@ -3,8 +3,8 @@
 // player, dodges other ships, uses its weapon and now and then loses control for a moment.
 #include <cmath>
 
-#include "app/geometry.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"

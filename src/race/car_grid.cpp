@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/geometry.h"
+#include "common/geometry.h"
 #include "platform/log.h"
 #include "race/car.h"
 #include "track/track_globals.h"

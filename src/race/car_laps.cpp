@@ -1,9 +1,8 @@
 // Check-point lines and laps: the lines are passed in id order, and line 1 after the last one
 // completes a lap. Lap times, the best lap, the track's record, the finish and the rules of the
 // eliminator and survival races follow from the laps.
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/locale.h"
 #include "platform/log.h"
 #include "platform/text.h"

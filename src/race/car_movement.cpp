@@ -3,10 +3,9 @@
 // at any update rate, and every displacement is scaled by the game speed.
 #include <cmath>
 
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "game/controls.h"
-#include "game/game_globals.h"
+#include "common/controls.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "race/car.h"

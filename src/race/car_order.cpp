@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/geometry.h"
+#include "common/geometry.h"
 #include "platform/text.h"
 #include "race/car.h"
 #include "track/track_globals.h"
@@ -92,4 +92,13 @@ void TCar::SortList() {
     }
     list.swap(merged);
   }
+}
+
+// The race-information table itself joins here with the race screens.
+int32_t TTrack::UpdateRaceInfoTable() {
+  TCar::sortby = 1;
+  TCar::SortList();
+  int32_t place = 0;
+  for (const auto& car : TCar::list) car->position = ++place;
+  return 0;
 }

@@ -1,8 +1,7 @@
 // Pads: a boost pad fills the boost store, a weapon pad gives an unarmed ship a weapon drawn at
 // random by rules that favour the ships at the back. A used pad rests for a while.
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/locale.h"
 #include "platform/random.h"

@@ -1,9 +1,8 @@
 // The player's race display: laps, lap time and record, the held weapon, the damage meter and the
 // position ladder, all in screen pixels of the whole display.
-#include "app/draw_helpers.h"
-#include "app/globals.h"
-#include "app/text_helpers.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
+#include "common/text_helpers.h"
 #include "gui/core/gui.h"
 #include "platform/graphics.h"
 #include "platform/locale.h"

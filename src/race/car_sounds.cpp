@@ -3,8 +3,8 @@
 // every sound a ship makes, falling with its distance from the player's ship.
 #include <cmath>
 
-#include "app/geometry.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/text.h"

@@ -1,7 +1,7 @@
 // One racing step of all ships: each ship's own step with its fades, then the race order and the
 // camera.
-#include "app/geometry.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "race/car.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "race/car.h"
 #include "track/track_globals.h"

@@ -1,5 +1,5 @@
 // Using the held weapon: each use takes one charge, and the last one leaves the ship unarmed.
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "race/car.h"
 #include "race/race_globals.h"

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "app/draw_helpers.h"
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "app/loaders.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/geometry.h"
+#include "common/globals.h"
+#include "common/loaders.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/loaders.h"
-#include "app/settings_file.h"
+#include "common/globals.h"
+#include "common/loaders.h"
+#include "common/settings_file.h"
 
 float CSHIELD_STANDARD = 0;
 float CHANDLING_STANDARD = 0;

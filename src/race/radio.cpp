@@ -1,7 +1,6 @@
 #include "race/radio.h"
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "race/race_globals.h"
 

@@ -1,7 +1,7 @@
 #include "race/screen_message.h"
 
-#include "app/draw_helpers.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
 

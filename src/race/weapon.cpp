@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/draw_helpers.h"
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/text.h"

@@ -1,8 +1,7 @@
 #include "race/weapon_bomb.h"
 
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/text.h"
 #include "race/car.h"

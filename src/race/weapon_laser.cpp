@@ -1,7 +1,6 @@
 #include "race/weapon_laser.h"
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "race/car.h"
 #include "race/weapon_set.h"

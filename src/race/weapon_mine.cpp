@@ -1,6 +1,6 @@
 #include "race/weapon_mine.h"
 
-#include "app/geometry.h"
+#include "common/geometry.h"
 #include "race/car.h"
 #include "race/weapon_set.h"
 

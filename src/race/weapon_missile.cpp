@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/geometry.h"
+#include "common/geometry.h"
 #include "race/car.h"
 #include "race/weapon_set.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/loaders.h"
-#include "app/settings_file.h"
+#include "common/globals.h"
+#include "common/loaders.h"
+#include "common/settings_file.h"
 #include "race/particle.h"
 
 int32_t CPADLIFE_BOOST = 0;

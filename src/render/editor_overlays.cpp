@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/draw_helpers.h"
-#include "app/globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/text.h"

@@ -1,9 +1,8 @@
 // The mini-map of races and the editor, and the track screen's preview of the chosen track: the
 // track level's small pictures, 16 pixels to a cell.
-#include "app/draw_helpers.h"
-#include "app/globals.h"
-#include "app/text_helpers.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
+#include "common/text_helpers.h"
 #include "platform/graphics.h"
 #include "platform/locale.h"
 #include "race/car.h"

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/settings_file.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
+#include "common/settings_file.h"
 
 int32_t countdownstep = 3;
 float bannerfade = 20.0f;

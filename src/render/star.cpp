@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/globals.h"
-#include "app/loaders.h"
+#include "common/globals.h"
+#include "common/loaders.h"
 #include "platform/text.h"
 
 TImage Star::img_Star;

@@ -1,5 +1,5 @@
 // StarField: the moving background of menus and races, eight depth layers of stars that scroll at
-// different speeds, far and faint ones slowest. There is one, `stars` (game_globals.h).
+// different speeds, far and faint ones slowest. There is one, `stars` (game/game_globals.h).
 #pragma once
 
 #include <cstdint>

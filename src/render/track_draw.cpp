@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/draw_helpers.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "render/editor_overlays.h"

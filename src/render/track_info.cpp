@@ -1,8 +1,7 @@
 // The race display and, on the starting grid, the race-start banner and the countdown that
 // releases the race at "GO!".
-#include "app/draw_helpers.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
-#include "app/loaders.h"
+#include "common/globals.h"
+#include "common/loaders.h"
 #include "platform/files.h"
 #include "platform/log.h"
 

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "app/geometry.h"
-#include "race/car.h"
+#include "common/geometry.h"
 #include "track/track_globals.h"
 
 namespace {
@@ -117,14 +116,5 @@ void TTrack::GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& 
 int32_t TTrack::SetTrackColour(int32_t i) {
   i_Colour = i > 8 ? 1 : i;
   if (i_Colour >= 1) s_Colour = kTrackColours[i_Colour - 1];
-  return 0;
-}
-
-// The race-information table itself joins here with the race screens.
-int32_t TTrack::UpdateRaceInfoTable() {
-  TCar::sortby = 1;
-  TCar::SortList();
-  int32_t place = 0;
-  for (const auto& car : TCar::list) car->position = ++place;
   return 0;
 }

@@ -56,6 +56,8 @@ class TTrack {
   int32_t currentracingline = 0;  // the racing line the editor edits
   int32_t currentrot = 0;         // the rotation the editor gives the next tile or object
 
+  // ---- the model (src/track) ----
+
   // A track with every cell empty, empty lists, 10 laps and the tile set of the data folder.
   static std::unique_ptr<TTrack> Create();
 
@@ -63,16 +65,16 @@ class TTrack {
   // when the file could not be written (an older file of that name is then left as it was).
   int32_t SaveTrack(const std::string& track_name);
 
-  // Loads the named track, built-in first, then from the save folder, and readies it for a race
-  // (music 1: with the pre-race prompt and music) or for the preview and editor (music 0). A
-  // track that cannot be found or read leaves the track erased. Always 0.
-  int32_t LoadTrack(const std::string& track_name, int32_t music);
+  // Reads the named track, built-in first, then from the save folder, with its lap record; false
+  // when it cannot be found or read, which leaves the track erased with no name or record.
+  bool ReadTrack(const std::string& track_name);
+
+  // Works out the used part of the track level: the mini-map's size and offset and the camera's
+  // first origin (logged).
+  void MeasureTrack();
 
   // Empties every cell and list and selects racing line 0; everything else stays. Always 0.
   int32_t EraseTrack();
-
-  // Eases the zoom one logic update toward its target, then moves the camera. Always 0.
-  int32_t UpdateTrackScale();
 
   // The first point of the list whose id is n or more, else the list's first point; none for an
   // empty list.
@@ -100,6 +102,19 @@ class TTrack {
   void GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& out_y,
                            int32_t add_origin) const;
 
+  // ---- readying a race (src/game) ----
+
+  // Loads the named track (ReadTrack) and readies it for a race (music 1: with the pre-race
+  // prompt and music) or for the preview and editor (music 0): the ships and their grid, the
+  // camera, the particles and the clocks. A track that cannot be found or read leaves the track
+  // erased. Always 0.
+  int32_t LoadTrack(const std::string& track_name, int32_t music);
+
+  // ---- the camera (src/render) ----
+
+  // Eases the zoom one logic update toward its target, then moves the camera. Always 0.
+  int32_t UpdateTrackScale();
+
   // ---- drawing (src/render) ----
 
   // Draws the track layer of a race or editor frame with the camera between its last two
@@ -120,9 +135,13 @@ class TTrack {
   // (its map only for a track with check-point lines). Always 0.
   int32_t DrawMiniMap(int32_t preview);
 
+  // ---- the race (src/race) ----
+
   // Refreshes the race information after a completed lap: ranks the ships by finish order and
   // gives each its place in it as its position. Always 0.
   int32_t UpdateRaceInfoTable();
+
+  // ---- the model (src/track), continued ----
 
   // Sets the colour index (above 8 becomes 1) and its colour text; an index of 0 or less is kept
   // but leaves the text as it was. Always 0.

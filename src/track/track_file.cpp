@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "app/db_values.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
-#include "game/message_box.h"
-#include "game/music.h"
+#include "common/db_values.h"
+#include "common/globals.h"
 #include "platform/files.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "race/car.h"
-#include "race/particle.h"
 #include "track/track.h"
 #include "track/track_globals.h"
 
@@ -25,11 +19,12 @@ constexpr int kTrackLevel = 1;
 
 std::function<void(const std::string&)> notice_handler;
 
+// Without a handler (before start-up sets one) a notice is only logged.
 void ShowNotice(const std::string& key) {
   if (notice_handler)
     notice_handler(key);
   else
-    DoMessage(key, 0, "", "", "", 0);
+    AppLog("Notice: " + key);
 }
 
 void Put(std::vector<uint8_t>& out, int32_t value) {
@@ -263,7 +258,7 @@ int32_t TTrack::SaveTrack(const std::string& track_name) {
   return 1;
 }
 
-int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
+bool TTrack::ReadTrack(const std::string& track_name) {
   AppLog("LoadTrack:" + track_name);
   EraseTrack();
   // A track that fails to load leaves no name or lap record behind, so nothing is ever recorded
@@ -281,20 +276,20 @@ int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
   }
   if (!found) {
     AppLog(std::string(kError) + "Track not found: " + track_name);
-    return 0;
+    return false;
   }
   if (!DecodeTrack(*this, bytes.data(), bytes.size())) {
     AppLog(std::string(kError) + "Track refused: " + source);
-    return 0;
+    return false;
   }
 
   name = track_name;
   laprecord = GetDatabaseIntByString("laprecord", "records", "trackname", name);
   lapholder = GetDatabaseStringByString("lapholder", "records", "trackname", name);
+  return true;
+}
 
-  TCar::ResetCarsAll(0);
-  TCar::ResetStartingPositions();
-
+void TTrack::MeasureTrack() {
   // The used part of the track level, by its anchor cells; a level without one counts as the
   // top-left cell.
   int32_t min_x = kTrackW, min_y = kTrackH, max_x = 0, max_y = 0;
@@ -315,15 +310,4 @@ int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
   actualtrackh = (max_y - min_y) * 16;
   AppLog("actualtrackw = " + IntToString(actualtrackw));
   AppLog("actualtrackh = " + IntToString(actualtrackh));
-
-  UpdateTrackScale();
-  if (music != 0) LoadMusicTrack(0);
-  TParticle::ClearAll();
-  // Set after the pre-race prompt, so the time spent there never counts.
-  racestarttime = gMillisecs;
-  gridstarttime = 0;
-  FlushKeys();
-  FlushMouse();
-  AppLog("racestarttime: " + IntToString(racestarttime));
-  return 0;
 }

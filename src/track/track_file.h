@@ -45,6 +45,6 @@ bool WriteTrackFile(const TTrack& t, const std::string& path);
 // warning in the log.
 bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size);
 
-// Replaces how the track files show the player a notice (a key of the language file); the
-// default is a message box with an OK button. An empty handler restores the default.
+// Sets how the track files show the player a notice (a key of the language file); start-up
+// makes it the message box. Without a handler a notice is only logged.
 void SetTrackNoticeHandler(std::function<void(const std::string& key)> handler);

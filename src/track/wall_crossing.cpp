@@ -1,6 +1,6 @@
 #include "track/wall_crossing.h"
 
-#include "app/geometry.h"
+#include "common/geometry.h"
 #include "track/track.h"
 
 TWallCrossing TWallCrossing::First(const TTrack& track, float ax, float ay, float bx, float by) {

@@ -3,7 +3,7 @@
 // wall.
 #pragma once
 
-#include "track/intercept_point.h"
+#include "common/intercept_point.h"
 #include "track/way_point.h"
 
 class TTrack;

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "app/db_values.h"
-#include "app/globals.h"
+#include "common/db_values.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/system.h"

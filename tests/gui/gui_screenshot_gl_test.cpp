@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "app/embedded_files.h"
-#include "app/gadget_helpers.h"
+#include "common/gadget_helpers.h"
 #include "gui/qel.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"

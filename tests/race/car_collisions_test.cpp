@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/geometry.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "support/race_support.h"
 #include "track/track_globals.h"

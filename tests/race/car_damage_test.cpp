@@ -2,8 +2,7 @@
 // 100, where the ship is destroyed; and the hits of the projectiles.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "race/car.h"
 #include "race/particle.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "app/geometry.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "race/car.h"

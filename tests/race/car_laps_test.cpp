@@ -2,7 +2,7 @@
 // eliminator and survival races.
 #include <gtest/gtest.h>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "race/race_globals.h"
 #include "support/race_support.h"

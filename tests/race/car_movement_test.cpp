@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "race/race_globals.h"
 #include "support/race_support.h"

@@ -4,8 +4,7 @@
 
 #include <map>
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/locale.h"
 #include "platform/random.h"
 #include "race/car.h"

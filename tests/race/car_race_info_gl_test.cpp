@@ -2,8 +2,7 @@
 // easing.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "support/scene_support.h"
 #include "track/track.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "race/car.h"
 #include "race/race_globals.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "support/race_support.h"
 #include "track/track_globals.h"

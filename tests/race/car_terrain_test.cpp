@@ -2,7 +2,7 @@
 // exact colour.
 #include <gtest/gtest.h>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "race/car.h"
 #include "support/race_support.h"

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/embedded_files.h"
-#include "app/globals.h"
-#include "app/settings_file.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
+#include "common/settings_file.h"
 #include "race/race_globals.h"
 #include "support/db_support.h"
 #include "support/race_support.h"

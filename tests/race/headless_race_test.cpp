@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "race/weapon.h"
 #include "race/weapon_set.h"

@@ -7,9 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/geometry.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "race/car.h"

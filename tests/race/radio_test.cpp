@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/audio.h"
 #include "race/race_globals.h"
 #include "support/audio_support.h"

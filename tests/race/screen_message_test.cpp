@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "support/test_support.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "race/particle.h"
 #include "support/weapon_support.h"

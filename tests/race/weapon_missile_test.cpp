@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/geometry.h"
+#include "common/geometry.h"
 #include "race/car.h"
 #include "race/particle.h"
 #include "support/weapon_support.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/globals.h"
+#include "common/globals.h"
 #include "race/particle.h"
 #include "support/test_support.h"
 

@@ -7,8 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/graphics.h"
 #include "race/car.h"
 #include "race/particle.h"

@@ -3,7 +3,7 @@
 // hides both.
 #include <gtest/gtest.h>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/car.h"
 #include "support/scene_support.h"
 #include "track/tile_set.h"

@@ -6,9 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/draw_helpers.h"
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "platform/text.h"
 #include "race/race_globals.h"
 #include "support/scene_support.h"

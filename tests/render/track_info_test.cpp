@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "platform/locale.h"
 #include "race/car.h"
 #include "race/race_globals.h"

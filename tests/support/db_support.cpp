@@ -1,8 +1,8 @@
 #include "support/db_support.h"
 
-#include "app/db_schema.h"
 #include "app/embedded_files.h"
-#include "app/globals.h"
+#include "common/db_schema.h"
+#include "common/globals.h"
 #include "platform/database.h"
 #include "platform/files.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/embedded_files.h"
-#include "app/globals.h"
-#include "app/settings_file.h"
-#include "game/controls.h"
-#include "game/game_globals.h"
+#include "common/controls.h"
+#include "common/globals.h"
+#include "common/settings_file.h"
+#include "game/race_frame.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -93,16 +93,14 @@ bool HeadlessRace::Start(const std::string& track_name, int32_t laps, int32_t di
 void HeadlessRace::Step() {
   ++steps_;
   gMillisecs = start_ + static_cast<int32_t>(steps_ * 1000 / (ups > 0 ? ups : 60));
-  track->UpdateTrackScale();
-  TCar::UpdateAll();
-  // A hit starts a spell out of control at once; nothing else in the weapons' pass does.
+  // A hit starts a spell out of control at once; nothing else in the projectiles' pass does.
   std::vector<int32_t> spells;
-  for (const auto& car : TCar::list) spells.push_back(car->randomoffspell);
-  TWeapon::UpdateAll();
-  for (size_t i = 0; i < TCar::list.size(); ++i)
+  RaceWorldStep([&spells] {
+    for (const auto& car : TCar::list) spells.push_back(car->randomoffspell);
+  });
+  for (size_t i = 0; i < TCar::list.size() && i < spells.size(); ++i)
     if (TCar::list[i]->randomoffspell != spells[i]) ++hits_;
-  TParticle::UpdateParticlesAll();
-  UpdateRadio();
+  RaceStepTail();
 }
 
 bool HeadlessRace::AllOver() const {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/embedded_files.h"
-#include "app/globals.h"
-#include "app/loaders.h"
+#include "common/globals.h"
+#include "common/loaders.h"
 #include "track/track_globals.h"
 
 namespace vqtest {

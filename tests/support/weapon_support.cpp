@@ -1,7 +1,6 @@
 #include "support/weapon_support.h"
 
-#include "app/globals.h"
-#include "game/game_globals.h"
+#include "common/globals.h"
 #include "race/particle.h"
 #include "race/race_globals.h"
 #include "race/screen_message.h"

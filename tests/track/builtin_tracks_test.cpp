@@ -8,8 +8,8 @@
 #include <map>
 
 #include "app/embedded_files.h"
-#include "app/geometry.h"
-#include "app/globals.h"
+#include "common/geometry.h"
+#include "common/globals.h"
 #include "platform/files.h"
 #include "support/test_support.h"
 #include "track/track.h"

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "app/db_values.h"
 #include "app/embedded_files.h"
-#include "app/globals.h"
+#include "common/db_values.h"
+#include "common/globals.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "support/db_support.h"

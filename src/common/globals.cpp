@@ -1,0 +1,39 @@
+#include "common/globals.h"
+
+std::string appName;
+std::string gAppLoc;
+std::string gSaveLoc;
+int gDebugMode = 0;
+TSQLiter db;
+int screenW = 800;
+int screenH = 600;
+int ups = 60;
+int cGameSpeed = 60;
+int gOffSetX = 0;
+int gOffSetY = 0;
+TImage img_Splash1;
+TImage img_LoadBar;
+TImage img_GlowDot;
+TImageFont fnt_Medium;
+std::string CCOLWALL;
+TChannel chn_FX;
+TChannel chn_Explosions;
+TChannel chn_Weapons;
+TChannel chn_Radio;
+int gMillisecs = 0;
+int gRaceType = 1;
+int OpView = 3;
+int OpBombZoom = 1;
+int OpDifficulty = 1;
+int OpDetail = 1;
+float OpVolumeFX = 1.0f;
+int OpMap = 1;
+int CNOOF_STARS = 8;
+float starx = 0;
+int racenum = 0;
+TChannel chn_Music;
+std::string bgm_Title;
+
+float GetGameSpeed() {
+  return ups > 0 ? static_cast<float>(cGameSpeed) / static_cast<float>(ups) : 1.0f;
+}

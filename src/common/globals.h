@@ -1,0 +1,109 @@
+// The program-wide state that start-up sets once and everything later reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/database.h"
+#include "platform/graphics.h"
+
+// The executable's file name followed by ".app": the bundle folder's name.
+extern std::string appName;
+
+// The read-only data folder, appName + "/Contents/Resources/Data/", relative to the working
+// directory.
+extern std::string gAppLoc;
+
+// The player's save folder, ending with "/".
+extern std::string gSaveLoc;
+
+// The settings file's "debug" value, 0 or 1; switches the application log on when 1.
+extern int gDebugMode;
+
+// The one database object: opened on gSaveLoc + "Database/VQ.db" during start-up and kept open
+// for the rest of the run.
+extern TSQLiter db;
+
+// Width and height in pixels of the game display (screenw 800-12000, screenh 600-12000).
+extern int screenW;
+extern int screenH;
+
+// Logic updates per second ("updatespersecond", 10-120) and the game speed ("gamespeed",
+// 10-100) of the tuning file; fixed for the run once start-up has read them.
+extern int ups;
+extern int cGameSpeed;
+
+// The top-left corner of the centred 800 x 600 layout area: (screenW - 800) / 2 and
+// (screenH - 600) / 2.
+extern int gOffSetX;
+extern int gOffSetY;
+
+// The 800 x 600 title picture ("incbin::Inc/Splash1.jpg"), shown by the splash and every loading
+// frame.
+extern TImage img_Splash1;
+
+// The loading bar's glow ("incbin::Inc/Flare.png"), drawn stretched along the bottom edge.
+extern TImage img_LoadBar;
+
+// The glow dot ("incbin::Inc/glowing_dot.png", white with its alpha falling off from the centre):
+// the texture of the track's glowing grid and walls. Empty until loaded.
+extern TImage img_GlowDot;
+
+// The game's own text font (the display face at 32 pixels), current in menus and races; empty
+// until loaded, which leaves the built-in font.
+extern TImageFont fnt_Medium;
+
+// The tuning file's "colwall" text (lower case, "" when missing): the glowing walls' colour,
+// "$" and eight hexadecimal digits AARRGGBB read as one packed number.
+extern std::string CCOLWALL;
+
+// The shared effect channels, allocated at start-up once the audio driver runs; empty until then,
+// and a sound played through an empty one gets a channel of its own. chn_FX carries interface
+// sounds and single effects (a destroyed ship, a bomb's blast) at the volume the options give it;
+// on chn_Explosions, chn_Weapons (laser ricochets) and chn_Radio (the announcer) a new sound takes
+// the place of the one playing.
+extern TChannel chn_FX;
+extern TChannel chn_Explosions;
+extern TChannel chn_Weapons;
+extern TChannel chn_Radio;
+
+// The game clock in ms: real time less the time spent paused; it never goes backwards.
+extern int gMillisecs;
+
+// The race type: 1 normal, 2 tournament, 3 eliminator, 4 survival, 0 after a race was quit.
+extern int gRaceType;
+
+// The camera's zoom option, 1 (closest) to 5 (farthest).
+extern int OpView;
+
+// 1 to zoom out while the player's bomb is live.
+extern int OpBombZoom;
+
+// The difficulty: 1 easy, 2 normal, 3 hard.
+extern int OpDifficulty;
+
+// The detail level of the settings file, 0 or 1, fixed for the run; at 0 no particle is made.
+extern int OpDetail;
+
+// The sound-effect volume, 0 to 1.
+extern float OpVolumeFX;
+
+// 1 shows the mini-map in races and the editor and the track preview of the track screen.
+extern int OpMap;
+
+// Stars per layer of the star field: "numstars" (1-100) of the tuning file, or 8 at low detail.
+extern int CNOOF_STARS;
+
+// The menu star field's scroll value: +0.005 each menu frame, back to -99 once above 99.
+extern float starx;
+
+// The number of the current race within a tournament, from 1; 0 before the first.
+extern int racenum;
+
+// The channel of the music piece playing or cued, and its title as the banner shows it.
+extern TChannel chn_Music;
+extern std::string bgm_Title;
+
+// The movement factor of one logic update: cGameSpeed / ups.
+float GetGameSpeed();

@@ -1,0 +1,76 @@
+#include "common/settings_file.h"
+
+#include <optional>
+
+#include "common/globals.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace {
+
+// A bare name is taken from the data folder; a path that names either folder is used as it is.
+std::string SettingsPath(const std::string& file) {
+  if (file.find(gAppLoc) != std::string::npos || file.find(gSaveLoc) != std::string::npos)
+    return file;
+  return gAppLoc + file;
+}
+
+// The value of the last line that begins with the key, or nothing. The value keeps its
+// letter case when keep_case is set, else it is lower-cased like the line.
+std::optional<std::string> FindValue(const std::string& file, const std::string& key,
+                                     bool keep_case) {
+  std::string path = SettingsPath(file);
+  std::string lkey = ToLowerAscii(key);
+  AppLog("Load variable: " + lkey);
+  std::optional<std::string> result;
+  // Settings files are only ever read, so a read-only file serves as well as any.
+  StreamPtr s = ReadStream(path);
+  if (!s) {
+    AppLog("Could not open file: " + path + ": " + lkey);
+  } else {
+    const size_t n = lkey.size();
+    while (!s->Eof()) {
+      std::string line = ReadLine(*s);
+      std::string lower = ToLowerAscii(line);
+      if (lower.size() < n || lower.compare(0, n, lkey) != 0) continue;
+      const std::string& from = keep_case ? line : lower;
+      result = from.size() > n + 1 ? from.substr(n + 1) : std::string();
+    }
+    s->Close();
+  }
+  if (!result) AppLog("Could not load variable: " + lkey);
+  return result;
+}
+
+}  // namespace
+
+float LoadVariable(const std::string& file, const std::string& key, float min, float max) {
+  std::optional<std::string> text = FindValue(file, key, false);
+  float value = text ? StringToFloat(*text) : 0.0f;
+  ValidateMinMaxFloat(value, min, max);
+  return value;
+}
+
+std::string LoadVariableString(const std::string& file, const std::string& key) {
+  return FindValue(file, key, false).value_or("");
+}
+
+std::string LoadVariableText(const std::string& file, const std::string& key) {
+  return FindValue(file, key, true).value_or("");
+}
+
+void ValidateMinMax(int32_t& value, int32_t min, int32_t max) {
+  if (value < min) value = min;
+  if (value > max) value = max;
+}
+
+void ValidateMinMaxFloat(float& value, float min, float max) {
+  if (!(value >= min)) value = min;
+  if (value > max) value = max;
+}
+
+void ValidateMinMaxDouble(double& value, double min, double max) {
+  if (!(value >= min)) value = min;
+  if (value > max) value = max;
+}

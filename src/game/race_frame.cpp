@@ -1,0 +1,44 @@
+#include "game/race_frame.h"
+
+#include "common/draw_helpers.h"
+#include "common/globals.h"
+#include "game/game_globals.h"
+#include "platform/graphics.h"
+#include "race/car.h"
+#include "race/particle.h"
+#include "race/radio.h"
+#include "race/screen_message.h"
+#include "race/weapon.h"
+#include "render/star_field.h"
+#include "track/track.h"
+#include "track/track_globals.h"
+
+void RaceWorldStep(const std::function<void()>& after_ships) {
+  if (track) track->UpdateTrackScale();
+  TCar::UpdateAll();
+  if (after_ships) after_ships();
+  TWeapon::UpdateAll();
+  TParticle::UpdateParticlesAll();
+}
+
+void RaceStepTail() {
+  // The camera's clamp and the tiles' positions read the cell size on the screen.
+  if (track) track->tilesize = track->mastertilesize * track->scale;
+  UpdateRadio();
+}
+
+void RenderRaceFrame(float tween) {
+  Cls();
+  SetScale(1, 1);
+  ResetDrawing(255, 255, 255, 1, kLightBlend);
+  if (OpDetail != 0 && stars) stars->draw(originx, originy, -0.01f);
+  if (track) {
+    track->Draw(tween);
+    TParticle::DrawParticlesAll(tween);
+    TCar::DrawAll(tween);
+    TWeapon::DrawAll(tween);
+    track->DrawMiniMap(0);
+    track->DrawInfo();
+  }
+  TScreenMessage::DrawAll();
+}

@@ -1,0 +1,168 @@
+#include "common/db_values.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "platform/database.h"
+#include "platform/text.h"
+#include "support/db_support.h"
+#include "support/test_support.h"
+
+using vqtest::LogCapture;
+using vqtest::QueryColumn;
+using vqtest::TemplateDb;
+
+namespace {
+using Strings = std::vector<std::string>;
+
+std::string F(float v) {
+  return FloatToString(v);
+}
+std::string I(int v) {
+  return IntToString(v);
+}
+}  // namespace
+
+TEST(DatabaseValues, ReadsByIdAndByKeyWithTheirDefaults) {
+  TemplateDb file;
+  struct Case {
+    const char* what;
+    std::function<std::string()> read;
+    std::string want;
+  } cases[] = {
+      {"int", [] { return I(GetDatabaseInt("laps", "options", 1)); }, "5"},
+      {"int from text", [] { return I(GetDatabaseInt("keypause", "options", 1)); }, "27"},
+      {"int id 0", [] { return I(GetDatabaseInt("laps", "options", 0)); }, "0"},
+      {"int ship", [] { return I(GetDatabaseInt("locked", "team", 4)); }, "1"},
+      {"int no row", [] { return I(GetDatabaseInt("locked", "team", 13)); }, "0"},
+      {"int no column", [] { return I(GetDatabaseInt("keyinfo", "options", 1)); }, "0"},
+      {"float int column", [] { return F(GetDatabaseFloat("volfx", "options", 1)); }, F(1)},
+      {"float", [] { return F(GetDatabaseFloat("topspeed", "team", 6)); }, F(5)},
+      {"float id -1", [] { return F(GetDatabaseFloat("shield", "team", -1)); }, F(0)},
+      {"string", [] { return GetDatabaseString("name", "team", 12); }, "Geo"},
+      {"string colour", [] { return GetDatabaseString("colour", "team", 4); }, "ce67e9"},
+      {"string no row", [] { return GetDatabaseString("name", "team", 13); }, ""},
+      {"string id -3", [] { return GetDatabaseString("name", "team", -3); }, ""},
+      {"key no row",
+       [] { return I(GetDatabaseIntByString("laprecord", "records", "trackname", "Vedo")); }, "0"},
+      {"key text no row",
+       [] { return GetDatabaseStringByString("lapholder", "records", "trackname", "Vedo"); }, ""},
+      {"key on team", [] { return I(GetDatabaseIntByString("id", "team", "name", "Krait")); }, "9"},
+      {"key is exact", [] { return I(GetDatabaseIntByString("id", "team", "name", "krait")); },
+       "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.read(), c.want) << c.what;
+}
+
+TEST(DatabaseValues, WritesByIdAndToAllRows) {
+  TemplateDb file;
+  // Floats are bound as their 9-digit text; the column's type decides the stored form.
+  EXPECT_TRUE(UpdateDatabaseFloat("options", "volfx", 0.8f, 1));
+  EXPECT_EQ(GetDatabaseFloat("volfx", "options", 1), 0.8f);
+  EXPECT_TRUE(UpdateDatabaseFloat("options", "volmusic", 1.0f, 1));
+  EXPECT_EQ(QueryColumn(db, "SELECT typeof(volfx) || typeof(volmusic) AS t FROM options", "t"),
+            Strings{"realinteger"});
+  EXPECT_TRUE(UpdateDatabaseFloat("team", "shield", 2.5f, 3));
+  EXPECT_EQ(GetDatabaseFloat("shield", "team", 3), 2.5f);
+
+  EXPECT_TRUE(UpdateDatabaseInt("team", "locked", 0, kAllRows));
+  EXPECT_EQ(QueryColumn(db, "SELECT group_concat(locked, '') AS l FROM team", "l"),
+            Strings{std::string(12, '0')});
+  EXPECT_TRUE(UpdateDatabaseString("team", "name", "O'Neil", 2));
+  EXPECT_EQ(GetDatabaseString("name", "team", 2), "O'Neil");
+  EXPECT_EQ(GetDatabaseString("name", "team", 1), "Ranger");
+
+  // A row that is not there takes nothing, and says so.
+  EXPECT_FALSE(UpdateDatabaseInt("team", "locked", 1, 13));
+  EXPECT_EQ(QueryColumn(db, "SELECT count(*) AS n FROM team", "n"), Strings{"12"});
+}
+
+TEST(DatabaseValues, LogsTheStatementsThatCarryValues) {
+  TemplateDb file;
+  LogCapture log;
+  GetDatabaseInt("laps", "options", 1);
+  GetDatabaseIntByString("laprecord", "records", "trackname", "Vedo");
+  GetDatabaseString("name", "team", -1);
+  GetDatabaseFloat("volfx", "options", 0);
+  EXPECT_EQ(log.lines(), Strings{});
+  GetDatabaseFloat("volfx", "options", 1);
+  GetDatabaseString("name", "team", 12);
+  UpdateDatabaseFloat("options", "volfx", 0.8f, 1);
+  UpdateDatabaseInt("team", "locked", 0, kAllRows);
+  UpdateDatabaseString("team", "name", "O'Neil", 2);
+  EXPECT_EQ(
+      log.lines(),
+      (Strings{"SELECT volfx FROM options WHERE id = 1", "SELECT name FROM team WHERE id = 12",
+               "UPDATE options SET volfx = 0.800000012 WHERE id = 1", "UPDATE team SET locked = 0",
+               "UPDATE team SET name = 'O''Neil' WHERE id = 2"}));
+}
+
+TEST(DatabaseValues, KeysWithQuotesAreValuesLikeAnyOther) {
+  TemplateDb file;
+  // The lap record write of a race's end: the old row goes, the new one comes, as one.
+  const std::string track = "Pilot's 'Run'; DROP TABLE team; --";
+  for (int record : {61000, 59000}) {
+    ASSERT_TRUE(WriteDatabase(
+        {{"DELETE FROM records WHERE trackname = ?1", {track}},
+         {"INSERT INTO records VALUES (?1, ?2, ?3)", {track, IntToString(record), "Zoë"}}}));
+  }
+  EXPECT_EQ(GetDatabaseIntByString("laprecord", "records", "trackname", track), 59000);
+  EXPECT_EQ(GetDatabaseStringByString("lapholder", "records", "trackname", track), "Zoë");
+  EXPECT_EQ(GetDatabaseIntByString("laprecord", "records", "trackname", "Pilot's"), 0);
+  EXPECT_EQ(QueryColumn(db, "SELECT count(*) AS n FROM records", "n"), Strings{"1"});
+  EXPECT_EQ(GetDatabaseString("name", "team", 1), "Ranger");
+}
+
+TEST(DatabaseValues, NamesOutsideTheGamesTablesAreRefused) {
+  TemplateDb file;
+  LogCapture log;
+  // keyinfo is no column of options; "" is what a difficulty lookup gives for a bad level.
+  EXPECT_FALSE(UpdateDatabaseInt("options", "keyinfo", 5, 1));
+  EXPECT_EQ(GetDatabaseIntByString("", "tournaments", "name", "Opener"), 0);
+  EXPECT_EQ(GetDatabaseInt("laps", "options; DROP TABLE team", 1), 0);
+  EXPECT_FALSE(UpdateDatabaseInt("team", "locked = 0, name", 0, kAllRows));
+  EXPECT_EQ(GetDatabaseString("name", "records", 1), "");  // records has no id
+  EXPECT_TRUE(
+      log.Contains("ERROR! >>>>>>>>>>>>>> Not a column of the game's database: "
+                   "options.keyinfo"));
+  // Nothing reached the file, and the next call works as always.
+  EXPECT_EQ(GetDatabaseString("name", "team", 1), "Ranger");
+  EXPECT_TRUE(UpdateDatabaseInt("options", "laps", 4, 1));
+  EXPECT_EQ(GetDatabaseInt("laps", "options", 1), 4);
+}
+
+TEST(DatabaseValues, AFailedWriteChangesNothingAndIsLogged) {
+  TemplateDb file;
+  LogCapture log;
+  // A broken later statement takes the earlier one back with it.
+  EXPECT_FALSE(WriteDatabase(
+      {{"UPDATE options SET laps = ?1", {"2"}}, {"INSERT INTO nowhere VALUES (?1)", {"1"}}}));
+  EXPECT_TRUE(log.Contains("Database write failed, nothing changed: INSERT INTO nowhere"));
+  EXPECT_EQ(GetDatabaseInt("laps", "options", 1), 5);
+  EXPECT_FALSE(db.InTransaction());
+
+  // Another program holding the file locked.
+  TSQLiter other;
+  ASSERT_EQ(other.Open(file.path()), kSqlOk);
+  ASSERT_EQ(other.Query("BEGIN EXCLUSIVE;"), kSqlOk);
+  log.clear();
+  EXPECT_FALSE(UpdateDatabaseInt("options", "laps", 2, 1));
+  EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Database write failed, nothing changed"));
+  EXPECT_FALSE(db.InTransaction());
+  other.Query("ROLLBACK;");
+  EXPECT_EQ(GetDatabaseInt("laps", "options", 1), 5);
+
+  // Inside a caller's transaction a failure undoes only its own statements.
+  ASSERT_EQ(db.Query("BEGIN;"), kSqlOk);
+  EXPECT_TRUE(UpdateDatabaseInt("options", "view", 1, 1));
+  EXPECT_FALSE(WriteDatabase({{"UPDATE options SET laps = 2", {}}, {"broken", {}}}));
+  EXPECT_TRUE(db.InTransaction());
+  ASSERT_EQ(db.Query("COMMIT;"), kSqlOk);
+  file.Reopen();
+  EXPECT_EQ(GetDatabaseInt("view", "options", 1), 1);
+  EXPECT_EQ(GetDatabaseInt("laps", "options", 1), 5);
+}

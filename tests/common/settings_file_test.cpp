@@ -1,0 +1,123 @@
+#include "common/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/globals.h"
+#include "support/test_support.h"
+
+using vqtest::LogCapture;
+using vqtest::TempDir;
+using vqtest::WriteFile;
+
+namespace {
+class SettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    gAppLoc = dir_.path();
+    gSaveLoc = dir_ / "save/";
+    file_ = dir_ / "Settings/Engine.ini";
+    WriteFile(file_,
+              "Alpha=1.5\r\n"
+              "beta =5\r\n"
+              "gamma= 7\r\n"
+              "delta:3\n"
+              "eps\n"
+              "epsilonic=9\n"
+              "text= Mixed Case \n"
+              "twice=1\n"
+              "nanval=nan\n"
+              "infval=inf\n"
+              "ninf=-inf\n"
+              "comma=3,75\n"
+              "expo=1e2\n"
+              "twice=abc\n");
+  }
+  void TearDown() override {
+    gAppLoc.clear();
+    gSaveLoc.clear();
+  }
+  TempDir dir_;
+  std::string file_;
+};
+}  // namespace
+
+TEST_F(SettingsFile, NumbersTable) {
+  struct Case {
+    const char* key;
+    float min, max, want;
+  } cases[] = {
+      {"alpha", 0, 10, 1.5f},    // a line written with capitals matches
+      {"ALPHA", 0, 10, 1.5f},    // and so does a key asked for with capitals
+      {"beta", 0, 10, 0.0f},     // a blank before "=" makes the value "=5"
+      {"gamma", 0, 10, 7.0f},    // a blank after "=" is skipped by the conversion
+      {"delta", 0, 10, 3.0f},    // any one character separates
+      {"eps", 0, 10, 0.0f},      // prefix match: "epsilonic=9" gives "lonic=9"
+      {"twice", 0, 10, 0.0f},    // the last line counts, even when it is not a number
+      {"missing", 2, 10, 2.0f},  // missing key: lower bound
+      {"nanval", 1, 10, 1.0f},   // NaN: min
+      {"infval", 1, 10, 10.0f},  // +inf: max
+      {"ninf", 1, 10, 1.0f},     // -inf: min
+      {"comma", 0, 10, 3.0f},    // decimal comma reads its whole part
+      {"expo", 0, 1000, 100.0f}, {"alpha", 5, 3, 3.0f},  // min above max: max
+      {"alpha", 0, 1, 1.0f},
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(LoadVariable(file_, c.key, c.min, c.max), c.want) << c.key;
+}
+
+TEST_F(SettingsFile, TextsAreLowerCasedUntrimmedOrKept) {
+  EXPECT_EQ(LoadVariableString(file_, "text"), " mixed case ");
+  EXPECT_EQ(LoadVariableText(file_, "TEXT"), " Mixed Case ");
+  EXPECT_EQ(LoadVariableString(file_, "missing"), "");
+  EXPECT_EQ(LoadVariableString(file_, "eps"), "lonic=9");  // from "epsilonic=9"
+}
+
+TEST_F(SettingsFile, BareNameIsTakenFromTheDataFolder) {
+  EXPECT_FLOAT_EQ(LoadVariable("Settings/Engine.ini", "alpha", 0, 10), 1.5f);
+}
+
+TEST_F(SettingsFile, ReadOnlyFileIsStillRead) {
+  chmod(file_.c_str(), 0444);
+  EXPECT_FLOAT_EQ(LoadVariable(file_, "alpha", 0, 10), 1.5f);
+}
+
+TEST_F(SettingsFile, MissingFileLogsThreeLinesAndGivesTheLowerBound) {
+  LogCapture log;
+  std::string path = dir_ / "Settings/None.ini";
+  EXPECT_FLOAT_EQ(LoadVariable(path, "TopSpeed", 5, 15), 5.0f);
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Load variable: topspeed",
+                                                   "Could not open file: " + path + ": topspeed",
+                                                   "Could not load variable: topspeed"}));
+}
+
+TEST_F(SettingsFile, EmptyFileAndByteOrderMark) {
+  WriteFile(file_, "");
+  EXPECT_FLOAT_EQ(LoadVariable(file_, "alpha", 0, 10), 0.0f);
+  WriteFile(file_,
+            "\xef\xbb\xbf"
+            "alpha=4\r\nbeta=2\r\n");
+  EXPECT_FLOAT_EQ(LoadVariable(file_, "alpha", 0, 10), 0.0f);
+  EXPECT_FLOAT_EQ(LoadVariable(file_, "beta", 0, 10), 2.0f);
+}
+
+TEST(ValidateMinMax, Table) {
+  int32_t v = 5;
+  ValidateMinMax(v, 0, 3);
+  EXPECT_EQ(v, 3);
+  v = -1;
+  ValidateMinMax(v, 0, 15);
+  EXPECT_EQ(v, 0);
+  v = 7;
+  ValidateMinMax(v, 0, -1);
+  EXPECT_EQ(v, -1);
+  float f = std::numeric_limits<float>::quiet_NaN();
+  ValidateMinMaxFloat(f, 2, 4);
+  EXPECT_EQ(f, 2.0f);
+  double d = 3.5;
+  ValidateMinMaxDouble(d, 0, 10);
+  EXPECT_EQ(d, 3.5);
+}
