@@ -377,7 +377,7 @@ WEAPONS = [  # (icon, name, also comes three at a time, colour, what it does)
     ("Cannon.png", "CANNON", False, (110, 255, 90), "Twelve rapid shells: hold fire"),
     ("Bomb.png", "BOMB", False, (255, 60, 210), "Goes off after a moment: hits you too"),
     ("WeaponShield.png", "SHIELD", False, (70, 255, 220), "Shrugs off every hit for a while"),
-    ("Turbo.png", "TURBO", False, (175, 120, 255), "Fills your boost at once"),
+    ("Turbo.png", "TURBO", False, (175, 120, 255), "An instant burst of boost"),
 ]
 
 
