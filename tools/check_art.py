@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Checks the race art in a data folder the way the game loads it: the tile and object lists
 with their ids, every image with its size and layout, the terrain patterns and the mini-map
-images, the ship sprites, the weapon, effect and head-up display images and the star. Exits 1
-with a list of faults.
+images, the ship sprites, the weapon, effect and head-up display images, the star, the menus'
+result icons and padlock, and the embedded instructions picture. Exits 1 with a list of faults.
 
-Usage: /usr/bin/python3 tools/check_art.py [data folder]  (default: data/Data of the repository)
+Usage: /usr/bin/python3 tools/check_art.py [data folder [embedded folder]]
+       (defaults: data/Data and data/Inc of the repository)
 """
 
 import json
@@ -35,6 +36,18 @@ STAR = ("Star.png", (32, 32))
 SPINNING = ("Mine.png", "Bomb.png", "Shield.png", "Flare.png")  # turned about their centre
 SLOT_Y, METER_Y = 50, 69  # the weapon slot's centre and the meter's top on the screen
 LIT = 64  # an alpha from which a pixel is plainly seen
+
+# The menus' pictures, alpha-blended and never tinted. The result icons hang from the middle of
+# their top edge in the tournament table's result column; the padlock also stands in the ship
+# table's icon column, hung from (16, 0) at a point 5 pixels inside the cell, so its left 11
+# columns are cut off there.
+RESULTS = ("Super.png", "Gold.png", "Silver.png", "Bronze.png")
+RESULT_WIDTH = 90  # the image width of the result column
+ROW_IMAGE_H = 24  # as high as a ship icon: a row that keeps those keeps these
+PADLOCK = "PadLock.png"
+PADLOCK_CUT = 16 - 5
+INSTRUCTIONS = ("Instrucs.png", (800, 600))
+PROMPT_BAND = 600 - 40 - 24  # rows from here down carry the blinking prompt line at 800 x 600
 
 faults = []
 
@@ -220,8 +233,58 @@ def check_weapons(data):
         check_light(path, img)
 
 
+def check_interface(data, embedded):
+    """The result icons, the padlock and the instructions picture."""
+    interface = os.path.join(data, "Media", "Interface")
+    seen = {}
+    for name in RESULTS + (PADLOCK,):
+        path = os.path.join(interface, name)
+        img = open_image(path)
+        if img is None:
+            continue
+        widest = SHIP_SIZE[0] if name == PADLOCK else RESULT_WIDTH
+        if img.width > widest or img.height > ROW_IMAGE_H:
+            fault("%s: %d x %d, larger than %d x %d" % (path, img.width, img.height, widest,
+                                                       ROW_IMAGE_H))
+        px = np.asarray(img).astype(int)
+        alpha = px[:, :, 3]
+        box = lit_box(alpha)
+        if box is None:
+            fault("%s: nothing plainly shown" % path)
+            continue
+        if alpha[-1, 0] or alpha[-1, -1]:
+            fault("%s: no clear corners, so it covers the row behind it" % path)
+        lit = alpha >= LIT
+        if np.all(px[lit, 0] == px[lit, 1]) and np.all(px[lit, 1] == px[lit, 2]):
+            fault("%s: grey, but the menus draw it untinted" % path)
+        seen.setdefault(img.tobytes(), []).append(name)
+        centre = (alpha * (np.arange(img.width)[None, :] + 0.5)).sum() / alpha.sum()
+        if name == PADLOCK:
+            if box[0] < PADLOCK_CUT:
+                fault("%s: lit left of column %d, which the ship table cuts off" %
+                      (path, PADLOCK_CUT))
+            if abs(centre - img.width // 2) > 5:
+                fault("%s: too far off the middle of the result column" % path)
+        elif abs(centre - img.width // 2) > 1:
+            fault("%s: not centred under its top-centre handle" % path)
+    for names in seen.values():
+        if len(names) > 1:
+            fault("%s are the same picture" % " and ".join(names))
+
+    name, size = INSTRUCTIONS
+    path = os.path.join(embedded, name)
+    img = open_image(path, size)
+    if img is not None:
+        alpha = np.asarray(img)[:, :, 3].astype(int)
+        if (alpha == 0).mean() < 0.1:
+            fault("%s: hardly any clear background for the star field" % path)
+        if alpha[PROMPT_BAND:].max() > 4:
+            fault("%s: covers the rows of the blinking prompt from %d down" % (path, PROMPT_BAND))
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "Data")
+    embedded = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "data", "Inc")
     with open(os.path.join(HERE, "tiles.json")) as fh:
         desc = json.load(fh)
     tiles = desc["tiles"]
@@ -279,10 +342,12 @@ def main():
         fault("the twelve ships are not twelve distinct images")
 
     check_weapons(data)
+    check_interface(data, embedded)
 
     for f in faults:
         print("FAULT:", f)
-    print("%d faults in %d tiles, %d objects, 12 ships, the weapon, effect and star images" %
+    print("%d faults in %d tiles, %d objects, 12 ships, the weapon, effect and star images, the "
+          "result icons, the padlock and the instructions picture" %
           (len(faults), len(names), len(onames)))
     return 1 if faults else 0
 

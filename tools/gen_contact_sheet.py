@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws docs/contact_sheet.png: the race art as a race shows it, added onto black.
+"""Draws docs/contact_sheet.png: the race art as a race shows it, added onto black, and the
+menus' pictures as the menus show them.
 
 At the top a sample circuit put together from the tiles: the whole of it small, with the
 mini-map, and race frames at zoom 1 and 0.6 over the star field and the background grid in the
@@ -7,7 +8,8 @@ track colour. Then two moments of a race with everything the game draws in them:
 its banner and countdown, and a fight into the first corner with shots, mines, a bomb going off,
 a ship destroyed, motion blur and the head-up display. Below, every tile with its terrain pattern
 and mini-map image, the objects, the twelve ships, and the weapon, effect and display images as
-the game draws them.
+the game draws them. Last, the instructions picture over the star field and the result icons
+and padlock in the menus' tables.
 
 Run with /usr/bin/python3 tools/gen_contact_sheet.py after the other generators.
 """
@@ -451,6 +453,102 @@ def weapons_section(parts, labels, y, small, head):
     return y
 
 
+# ---------------------------------------------------------------- the menus' pictures
+
+
+def mix(canvas, img, x, y, clip=None):
+    """Lays an RGBA picture over the canvas by its alpha, top-left corner at (x, y), as the menus
+    draw; clip (x0, y0, x1, y1) cuts it to a cell."""
+    H, W = canvas.shape[:2]
+    x0, y0, x1, y1 = clip if clip else (0, 0, W, H)
+    px = np.asarray(img.convert("RGBA")).astype(np.float64) / 255.0
+    ax0, ay0 = max(x, x0, 0), max(y, y0, 0)
+    ax1, ay1 = min(x + img.width, x1, W), min(y + img.height, y1, H)
+    if ax1 <= ax0 or ay1 <= ay0:
+        return
+    part = px[ay0 - y:ay1 - y, ax0 - x:ax1 - x]
+    a = part[:, :, 3:4]
+    canvas[ay0:ay1, ax0:ax1] = canvas[ay0:ay1, ax0:ax1] * (1 - a) + part[:, :, :3] * a
+
+
+def table_rows(canvas, x, y, widths, rows, item_h):
+    """Rows of a menu table in the skin's panel colour: (x of each column's start, top of each
+    row). Columns lie 3 pixels apart, rows item_h + 2."""
+    colour = hexrgb(ENGINE["colpanel"])
+    lefts, tops = [], []
+    for r in range(rows):
+        top = y + r * (item_h + 2)
+        tops.append(top)
+        cx = x
+        for w in widths:
+            rs.rect(canvas, cx, top, w, item_h, colour, float(ENGINE["panalpha"]), blend="mix")
+            if r == 0:
+                lefts.append(cx)
+            cx += w + 3
+    return lefts, tops
+
+
+def interface_section(parts, labels, y, small, head):
+    """The result icons and the padlock in the tournament and ship tables, and the instructions
+    picture over the star field with the blinking prompt line."""
+    labels.append((24, y, "Menu pictures, alpha-blended and untinted: the instructions picture "
+                   "before a race, the tables' result icons and padlock", head))
+    y += 36
+    screen = np.zeros((600, 800, 3))
+    rs.StarField(800, 600, int(ENGINE["numstars"]), rs.Rng(71)).draw(screen, 0, 0, -0.01)
+    mix(screen, load(os.path.join(ROOT, "data", "Inc", "Instrucs.png")), 0, 0)
+    rs.text(screen, "Press Shoot to continue (X)", 400, 560, 1, 1)
+    parts.append((screen, 24, y))
+    labels.append((24, y + 604, "Instrucs.png over the menus' star field at 800 x 600, with the "
+                   "prompt line in its first half-second", small))
+
+    interface = os.path.join(rs.DATA, "Media", "Interface")
+    icon = {n: load(os.path.join(interface, n + ".png"))
+            for n in ("Super", "Gold", "Silver", "Bronze", "PadLock")}
+    text_colour = hexrgb(ENGINE["coltext"])
+    item_h = 30
+    # The tournament table: name, races, result; each icon hangs from the top of its row,
+    # its handle 3 pixels right of the middle of the result column.
+    table = np.zeros((6 * (item_h + 2) + 8, 336, 3))
+    widths = (160, 60, 100)
+    lefts, tops = table_rows(table, 4, 4, widths, 6, item_h)
+    results = [("Opener", "Gold"), ("Infra", "Silver"), ("Gamma", "Bronze"), ("Super", "Super"),
+               ("Ultra", "PadLock"), ("Open", None)]
+    for (name, result), top in zip(results, tops):
+        rs.text(table, name, lefts[0] + 6, top + 6, scale=0.5, colour=text_colour, blend="mix")
+        rs.text(table, "4", lefts[1] + 24, top + 6, scale=0.5, colour=text_colour, blend="mix")
+        if result:
+            img = icon[result]
+            cell = (lefts[2], top, lefts[2] + widths[2], top + item_h)
+            mix(table, img, lefts[2] + 3 + widths[2] // 2 - img.width // 2, top, cell)
+    # The ship table's icon column: ships hang from (0, 1), the padlock from (16, 0), both 2
+    # pixels into a cell that starts 3 pixels before the column's content.
+    ships = np.zeros((4 * (item_h + 2) + 8, 336, 3))
+    lefts, tops = table_rows(ships, 4, 4, (200, 40, 40), 4, item_h)
+    for (n, locked), top in zip(((1, False), (2, False), (4, True), (5, True)), tops):
+        content = lefts[0] + 5
+        cell = (lefts[0], top, lefts[0] + 200, top + item_h)
+        image_y = top + item_h // 2 - 12  # as laid out with the ship icon there
+        if locked:
+            mix(ships, icon["PadLock"], content - 16, image_y, cell)
+        else:
+            mix(ships, rs.ship_image(n), content, image_y - 1, cell)
+        rs.text(ships, NAMES[n - 1], content + 35, top + 6, scale=0.5, colour=text_colour,
+                blend="mix")
+    x = 24 + 824
+    parts.append((table, x, y))
+    labels.append((x, y + table.shape[0] + 2, "tournament table, x1: Gold, Silver, Bronze, "
+                   "Super, PadLock, no result", small))
+    parts.append((ships, x + 360, y))
+    labels.append((x + 360, y + ships.shape[0] + 2, "ship table, x1: the padlock cut at the "
+                   "cell's edge", small))
+    yy = y + table.shape[0] + 30
+    big = crop_zoom(table, 0, 0, table.shape[1], table.shape[0], 2)
+    parts.append((big, x, yy))
+    labels.append((x, yy + big.shape[0] + 2, "tournament table, x2", small))
+    return y + 660
+
+
 # ---------------------------------------------------------------- the sheet
 
 
@@ -590,6 +688,7 @@ def main():
     y += 2 * 120 + 10
 
     y = weapons_section(parts, labels, y, small, head)
+    y = interface_section(parts, labels, y, small, head)
 
     sheet = Image.new("RGB", (W, y), (0, 0, 0))
     for canvas, px, py in parts:

@@ -105,10 +105,7 @@ IMAGES = [
 
 
 def main():
-    for folder, name, make in IMAGES:
-        os.makedirs(folder, exist_ok=True)
-        neon.save_png(make(), os.path.join(folder, name))
-        print("wrote", name)
+    neon.write_images(IMAGES)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ anti-aliased without supersampling.
 """
 
 import math
+import os
 
 import numpy as np
 from PIL import Image
@@ -296,6 +297,14 @@ def to_rgba(light, colour=None):
 def save_png(img, path):
     """Writes a PNG without any time stamp or metadata, so re-runs give the same bytes."""
     img.save(path, format="PNG", optimize=False, compress_level=9)
+
+
+def write_images(images):
+    """Makes and saves each (folder, file name, maker) of the list, creating the folders."""
+    for folder, name, make in images:
+        os.makedirs(folder, exist_ok=True)
+        save_png(make(), os.path.join(folder, name))
+        print("wrote", name)
 
 
 # ---------------------------------------------------------------- sprites

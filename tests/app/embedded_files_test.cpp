@@ -26,6 +26,7 @@ TEST_F(EmbeddedFiles, PicturesHaveTheirFormatAndSize) {
       {"Inc/Splash1.jpg", "\xff\xd8\xff", 800, 600, false},
       {"Inc/Flare.png", "\x89PNG", 21, 21, false},
       {"Inc/glowing_dot.png", "\x89PNG", 128, 128, true},
+      {"Inc/Instrucs.png", "\x89PNG", 800, 600, true},
   };
   for (const Case& c : cases) {
     std::string path = std::string(kIncbinPrefix) + c.name;
