@@ -4,9 +4,11 @@ draws their spectrograms.
 
 Every sound is synthesised here in one palette: band-limited saws and pulses through resonant
 filters, two-operator FM, filtered noise bursts and pitched-down sine thumps, all dry. One-shots
-share one loudness and peak at -1 dBFS; the three terrain loops repeat sample-exactly (every part
-of them is periodic over the file) and sit lower, as every ship near the player plays one at
-once. The engine loop is played at 1 + |speed / top speed| times its rate, so it idles at rate 1
+are brought to one loudness (the explosions graded around it) and never peak above -1 dBFS: a
+limiter holds the peaks there where that loudness needs it, by at most MAX_LIMIT_DB, so the
+sharpest ticks stay a little quieter rather than be squashed. The three terrain loops repeat
+sample-exactly (every part of them is periodic over the file) and sit lower, as every ship near
+the player plays one at once. The engine loop is played at 1 + |speed / top speed| times its rate, so it idles at rate 1
 and reaches full cry an octave up at rate 2.
 
 Writes data/Data/Skin/Sounds/*.ogg, data/Data/Media/Sounds/*.ogg, the voice (tools/gen_voice.py)
