@@ -289,7 +289,7 @@ void Preview(const std::string& out) {
   ResetDrawing(255, 255, 255, 1, kAlphaBlend);
   track->laprecord = 41234;
   track->lapholder = "Vel";
-  track->DrawMiniMap(1);
+  track->DrawMiniMap(true);
   Save(GrabPixmap(0, 0, 800, 600), out + "track_preview.png");
   Flip(0);
 }

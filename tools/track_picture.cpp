@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    track->LoadTrack(name, 0);
+    track->LoadTrack(name, false);
     int x0, y0, x1, y1;
     UsedBox(*track, x0, y0, x1, y1);
     const int margin = 128;

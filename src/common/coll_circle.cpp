@@ -13,15 +13,14 @@ TCollCircle TCollCircle::Create(float distance, float angle, float size) {
   return c;
 }
 
-int32_t TCollCircle::CheckCollision(float cx, float cy, float px, float py, float k,
-                                    float heading) {
+bool TCollCircle::CheckCollision(float cx, float cy, float px, float py, float k, float heading) {
   float reach = static_cast<float>(24.0 + static_cast<double>(distance) * k);
   mysize = static_cast<float>(16.0 + static_cast<double>(size) * k);
   double theta = static_cast<double>(heading) + angle;
   myx = TruncToInt(cx + reach * CosDeg(theta));
   myy = TruncToInt(cy + reach * SinDeg(theta));
-  mystate = 0;
+  mystate = false;
   double dx = static_cast<double>(px) - myx, dy = static_cast<double>(py) - myy;
-  if (std::sqrt(dx * dx + dy * dy) < mysize) mystate = 1;
+  if (std::sqrt(dx * dx + dy * dy) < mysize) mystate = true;
   return mystate;
 }

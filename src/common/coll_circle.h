@@ -10,20 +10,20 @@ struct TCollCircle {
   float size = 0;      // the radius beyond the base of 16, per unit of factor
   int32_t myx = 0;     // the centre placed by the last CheckCollision, in track units
   int32_t myy = 0;
-  float mysize = 0;     // the radius placed by the last CheckCollision
-  int32_t mystate = 0;  // 1 when the last CheckCollision found its point inside
+  float mysize = 0;      // the radius placed by the last CheckCollision
+  bool mystate = false;  // the last CheckCollision found its point inside
 
   // A new circle; it is placed by its first CheckCollision.
   static TCollCircle Create(float distance, float angle, float size);
 
-  // Places the circle for a ship at (cx, cy) with the heading and the factor k, and gives 1
-  // when (px, py) lies strictly inside it, else 0 (also kept in mystate).
-  int32_t CheckCollision(float cx, float cy, float px, float py, float k, float heading);
+  // Places the circle for a ship at (cx, cy) with the heading and the factor k; true when
+  // (px, py) lies strictly inside it (also kept in mystate).
+  bool CheckCollision(float cx, float cy, float px, float py, float k, float heading);
 
   // ---- drawing (src/render) ----
 
   // Draws the last placement for debugging, under the current camera: a faint oval (white, or
   // red when its point was inside) of the circle's radius at the track's zoom, centred on its
-  // centre. Leaves alpha 1, scale 1 and colour white. Always 0.
-  int32_t Draw() const;
+  // centre. Leaves alpha 1, scale 1 and colour white.
+  void Draw() const;
 };

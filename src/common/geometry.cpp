@@ -60,13 +60,13 @@ TInterceptPoint Lines_Intersect(float ax, float ay, float bx, float by, float cx
   double acx = static_cast<double>(ax) - cx, acy = static_cast<double>(ay) - cy;
   double den = abx * cdy - aby * cdx;
   if (den == 0) return p;
-  p.intercept = 1;
+  p.intercept = true;
   p.intercept_AB = static_cast<float>((acy * cdx - acx * cdy) / den);
   p.intercept_CD = static_cast<float>((acy * abx - acx * aby) / den);
   p.x = static_cast<float>(ax + p.intercept_AB * abx);
   p.y = static_cast<float>(ay + p.intercept_AB * aby);
   if (p.intercept_AB > 1 || p.intercept_AB < 0 || p.intercept_CD > 1 || p.intercept_CD < 0)
-    p.intercept = 0;
+    p.intercept = false;
   return p;
 }
 

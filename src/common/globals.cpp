@@ -21,7 +21,7 @@ TChannel chn_Explosions;
 TChannel chn_Weapons;
 TChannel chn_Radio;
 int gMillisecs = 0;
-int gRaceType = 1;
+int gRaceType = kRaceNormal;
 int OpView = 3;
 int OpBombZoom = 1;
 int OpDifficulty = 1;

@@ -71,7 +71,16 @@ extern TChannel chn_Radio;
 // The game clock in ms: real time less the time spent paused; it never goes backwards.
 extern int gMillisecs;
 
-// The race type: 1 normal, 2 tournament, 3 eliminator, 4 survival, 0 after a race was quit.
+// The race types.
+enum RaceType : int {
+  kRaceQuit = 0,  // a race was quit from the pause menu
+  kRaceNormal = 1,
+  kRaceTournament = 2,
+  kRaceEliminator = 3,
+  kRaceSurvival = 4,
+};
+
+// The race type (RaceType).
 extern int gRaceType;
 
 // The camera's zoom option, 1 (closest) to 5 (farthest).

@@ -8,5 +8,5 @@ struct TInterceptPoint {
   float y = 0;
   float intercept_AB = 0;  // that point's parameter along the first segment (0 start, 1 end)
   float intercept_CD = 0;  // that point's parameter along the second segment
-  int32_t intercept = 0;   // 1 when the two segments cross, else 0
+  bool intercept = false;  // the two segments cross
 };

@@ -37,7 +37,7 @@ void RenderRaceFrame(float tween) {
     TParticle::DrawParticlesAll(tween);
     TCar::DrawAll(tween);
     TWeapon::DrawAll(tween);
-    track->DrawMiniMap(0);
+    track->DrawMiniMap(false);
     track->DrawInfo();
   }
   TScreenMessage::DrawAll();

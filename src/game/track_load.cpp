@@ -8,10 +8,10 @@
 #include "race/particle.h"
 #include "track/track.h"
 
-int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
-  if (!ReadTrack(track_name)) return 0;
+void TTrack::LoadTrack(const std::string& track_name, bool music) {
+  if (!ReadTrack(track_name)) return;
 
-  TCar::ResetCarsAll(0);
+  TCar::ResetCarsAll(false);
   TCar::ResetStartingPositions();
   MeasureTrack();
 
@@ -24,5 +24,4 @@ int32_t TTrack::LoadTrack(const std::string& track_name, int32_t music) {
   FlushKeys();
   FlushMouse();
   AppLog("racestarttime: " + IntToString(racestarttime));
-  return 0;
 }

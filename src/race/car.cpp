@@ -31,7 +31,7 @@ const TWayPointList kNoLine;
 
 TCar::TCar() : orderposy(static_cast<float>(screenH)) {}
 
-int32_t TCar::Create(int32_t controller, int32_t number) {
+void TCar::Create(int32_t controller, int32_t number) {
   AppLog("TCar.Create Team:" + IntToString(number));
   auto car = std::make_shared<TCar>();
   std::string picture = gAppLoc + "Media/Cars/Car_" + IntToString(number) + ".png";
@@ -64,10 +64,9 @@ int32_t TCar::Create(int32_t controller, int32_t number) {
   car->coll_left = TCollCircle::Create(side_distance, -side_angle, side_size);
   car->coll_right = TCollCircle::Create(side_distance, side_angle, side_size);
   list.push_back(car);
-  return 0;
 }
 
-int32_t TCar::LoadStats() {
+void TCar::LoadStats() {
   shield = CSHIELD_STANDARD + GetDatabaseFloat("shield", "team", id) * 0.5;
   handling = CHANDLING_STANDARD + GetDatabaseFloat("handling", "team", id) * 0.1;
   accel = CACCEL_STANDARD + GetDatabaseFloat("acceleration", "team", id) * 0.002;
@@ -79,7 +78,7 @@ int32_t TCar::LoadStats() {
   }
   if (OpDifficulty == 1) topspeed *= 0.75;
   if (OpDifficulty == 2) topspeed *= 0.9;
-  if (gRaceType == 4) {
+  if (gRaceType == kRaceSurvival) {
     shield /= 3.5;
   } else if (OpDifficulty == 1) {
     shield /= 1.5;
@@ -88,19 +87,17 @@ int32_t TCar::LoadStats() {
   } else if (OpDifficulty == 3) {
     shield /= 3.5;
   }
-  return 0;
 }
 
-int32_t TCar::SetHumanRacer(int32_t number) {
+void TCar::SetHumanRacer(int32_t number) {
   for (const auto& car : list) {
     car->controller = 0;
     if (car->id == number) car->controller = 1;
   }
-  return 0;
 }
 
-int32_t TCar::ResetCarsAll(int32_t finish) {
-  if (list.empty()) return 0;
+void TCar::ResetCarsAll(bool finish) {
+  if (list.empty()) return;
   AppLog("ResetCarsAll");
   for (const auto& car : list) {
     TCar& c = *car;
@@ -112,11 +109,11 @@ int32_t TCar::ResetCarsAll(int32_t finish) {
     c.dietime = 0;
     c.kers = 0;
     c.gassing = 0;
-    c.pitting = 0;
+    c.pitting = false;
     c.lastwallcollision = 0;
     c.xvel = c.yvel = 0;
     c.speed = c.drift = c.steer = c.direction = c.olddirection = 0;
-    c.terrain = c.oldterrain = 0;
+    c.terrain = c.oldterrain = kOffTrack;
     c.l_blur.clear();
     c.lastblur = 0;
     c.lapscomplete = -1;
@@ -133,24 +130,21 @@ int32_t TCar::ResetCarsAll(int32_t finish) {
     c.shieldalpha = c.weaponshieldalpha = 0;
     c.LoadStats();
   }
-  return 0;
 }
 
-int32_t TCar::ResetChannelsAll() {
+void TCar::ResetChannelsAll() {
   for (const auto& car : list) {
     DropChannel(car->chn_MyTerrain);
     DropChannel(car->chn_MyFX);
   }
-  return 0;
 }
 
-int32_t TCar::ResetPointsAll() {
+void TCar::ResetPointsAll() {
   for (const auto& car : list) car->pts = 0;
-  return 0;
 }
 
-int32_t TCar::ClearAll() {
-  if (list.empty()) return 0;
+void TCar::ClearAll() {
+  if (list.empty()) return;
   AppLog("TCar.Clear");
   for (const auto& car : list) {
     car->img.reset();
@@ -160,7 +154,6 @@ int32_t TCar::ClearAll() {
     DropChannel(car->chn_MyFX);
   }
   list.clear();
-  return 0;
 }
 
 TCar* TCar::SelectHumanCar() {
@@ -183,9 +176,9 @@ TCar* TCar::GetCarByPosition(int32_t place) {
   return nullptr;
 }
 
-int32_t TCar::RaceIsOver() const {
-  if (track && lapscomplete >= track->totallaps) return 1;
-  return damage >= 100 ? 1 : 0;
+bool TCar::RaceIsOver() const {
+  if (track && lapscomplete >= track->totallaps) return true;
+  return damage >= 100;
 }
 
 const TWayPointList& TCar::OwnLine() const {

@@ -19,6 +19,27 @@ class TCar {
  public:
   using List = std::vector<std::shared_ptr<TCar>>;
 
+  // The weapon a ship holds, `weapon`; also the pick-ups' and the hits' kinds.
+  enum Weapon : int32_t {
+    kNoWeapon = 0,
+    kPlasma = 1,
+    kPlasma3 = 2,  // three plasma bolts at once
+    kLaser = 3,
+    kLaser3 = 4,  // three laser bolts at once
+    kMines = 5,
+    kMissile = 6,
+    kTurbo = 7,
+    kCannon = 8,
+    kShield = 9,
+    kBomb = 10,
+  };
+
+  // The ground under a ship, `terrain`.
+  enum Terrain : int32_t { kOffTrack = 0, kOnTrack = 1, kInPitLane = 2 };
+
+  // The keys the list is ranked by, `sortby`.
+  enum SortKey : int32_t { kByFinish = 1, kByRace = 2, kByPoints = 3 };
+
   TImage img;              // the sprite, handle at its centre
   TImage img2;             // the same picture, handle at (0, 1): the icon of the tables
   int32_t randno = 0;      // 1 to 1000, drawn anew at every reset; tie-break of the finish order
@@ -29,7 +50,7 @@ class TCar {
   int32_t dietime = 0;     // when damage reached 100
   double kers = 0;         // boost store 0 to 200
   int32_t gassing = 0;     // this step: 1 throttle, -1 brake or reverse, 0 neither
-  int32_t pitting = 0;     // 1 while a computer driver runs the pit lane
+  bool pitting = false;    // while a computer driver runs the pit lane
   int32_t position = 0;    // race position, 1 the leader; 0 from a reset until the grid
   int32_t lastwallcollision = 0;  // when the ship last hit a wall
   double x = 100;                 // the centre
@@ -43,7 +64,7 @@ class TCar {
   float steer = 0;      // turn of this step; halves every step
   float direction = 0;  // heading, kept between -1 and 359
   float olddirection = 0;
-  int32_t terrain = 0;                  // under the ship: 0 off the track, 1 track, 2 pit lane
+  int32_t terrain = kOffTrack;          // Terrain under the ship
   int32_t oldterrain = 0;               // whose loop plays on chn_MyTerrain; 1000 restarts it
   std::vector<TBlur> l_blur;            // motion-blur ghosts
   int32_t lastblur = 0;                 // when the last ghost was added
@@ -68,7 +89,7 @@ class TCar {
   int32_t randomoffspell = 0;  // when the last loss-of-control spell began (it lasts 2500 ms)
   int32_t myracingline = 0;    // racing line followed, 0 to 9
   int32_t lastpickup = 0;      // weapon kind of the last weapon-pad pick-up
-  int32_t weapon = 0;          // held weapon, 0 none
+  int32_t weapon = kNoWeapon;  // the held Weapon
   int32_t weaponcount = 0;
   int32_t lastweaponshot = 0;
   float shieldalpha = 0;        // the hit flash
@@ -82,7 +103,7 @@ class TCar {
   // Every ship, in creation order until the first sort, afterwards in the order of the last sort
   // (the race order after every racing step).
   static List list;
-  // The key of Compare: 1 finish order, 2 race order, 3 points order; set right before a sort.
+  // The SortKey of Compare, set right before a sort.
   static int32_t sortby;
 
   // A ship with the construction defaults.
@@ -91,21 +112,21 @@ class TCar {
   // ---- roster ----
 
   // Makes the ship of the team row with that number (controller 1 the player's, 0 a computer
-  // driver's) and appends it to the list. Always 0.
-  static int32_t Create(int32_t controller, int32_t number);
+  // driver's) and appends it to the list.
+  static void Create(int32_t controller, int32_t number);
   // Recomputes shield, handling, accel and topspeed from the team row, the tuning constants, the
-  // difficulty and the race type. Always 0.
-  int32_t LoadStats();
-  // Makes the ship with that number the player's and every other a computer driver's. Always 0.
-  static int32_t SetHumanRacer(int32_t number);
-  // Readies every ship for a race; finish 0 keeps the last finish times. Always 0.
-  static int32_t ResetCarsAll(int32_t finish);
-  // Stops and drops both sound channels of every ship. Always 0.
-  static int32_t ResetChannelsAll();
-  // Clears every ship's tournament points. Always 0.
-  static int32_t ResetPointsAll();
-  // Drops every ship and empties the list. Always 0.
-  static int32_t ClearAll();
+  // difficulty and the race type.
+  void LoadStats();
+  // Makes the ship with that number the player's and every other a computer driver's.
+  static void SetHumanRacer(int32_t number);
+  // Readies every ship for a race; finish false keeps the last finish times.
+  static void ResetCarsAll(bool finish);
+  // Stops and drops both sound channels of every ship.
+  static void ResetChannelsAll();
+  // Clears every ship's tournament points.
+  static void ResetPointsAll();
+  // Drops every ship and empties the list.
+  static void ClearAll();
   // The player's ship: the first whose controller is 1, else the first with id 1, else the first
   // of the list; none for an empty list.
   static TCar* SelectHumanCar();
@@ -113,21 +134,21 @@ class TCar {
   static TCar* SelectById(int32_t number);
   // The first ship at that race position, or none.
   static TCar* GetCarByPosition(int32_t position);
-  // 1 when the ship has done its laps or is destroyed, else 0.
-  int32_t RaceIsOver() const;
+  // True when the ship has done its laps or is destroyed.
+  bool RaceIsOver() const;
 
   // ---- one racing step ----
 
   // One update step of every ship in the order the list had when the step began, then the race
-  // order and the camera. Always 0.
-  static int32_t UpdateAll();
-  // Fades the hit flash and the weapon shield. Always 0.
-  int32_t UpdateShieldAlpha();
-  // Sorts the list into race order and numbers the positions from 1. Always 0.
-  static int32_t UpdatePositionsAll();
+  // order and the camera.
+  static void UpdateAll();
+  // Fades the hit flash and the weapon shield.
+  void UpdateShieldAlpha();
+  // Sorts the list into race order and numbers the positions from 1.
+  static void UpdatePositionsAll();
   // One step of this ship: sound and terrain, controls or computer driver, speed, turn, motion,
-  // then collisions, pick-ups and check-point lines. Always 0.
-  int32_t Update();
+  // then collisions, pick-ups and check-point lines.
+  void Update();
 
   // ---- computer driver ----
 
@@ -135,8 +156,8 @@ class TCar {
   // sides are clear or the ship is pitting.
   int32_t CheckRoadClear();
   // Follows a random racing line of two or more points; keeps the current one when there is
-  // none. Always 0.
-  int32_t GetNewRacingLine();
+  // none.
+  void GetNewRacingLine();
 
   // ---- terrain ----
 
@@ -148,11 +169,10 @@ class TCar {
   // ---- collisions and laps ----
 
   // Keeps the ship in the track area, bounces it off walls and lets it touch other ships.
-  // Always 0.
-  int32_t CheckCollisions();
+  void CheckCollisions();
   // Counts the check-point lines the last move crossed, the laps, lap times, records and the
-  // finish. Always 0.
-  int32_t CheckWayLines();
+  // finish.
+  void CheckWayLines();
 
   // ---- race order ----
 
@@ -165,59 +185,59 @@ class TCar {
   // ---- starting grid ----
 
   // Lines the ships up on the grid tiles in the order of the last finish, each with a racing line
-  // and a race position. Always 0.
-  static int32_t ResetStartingPositions();
+  // and a race position.
+  static void ResetStartingPositions();
 
   // ---- sounds ----
 
-  // Reads the terrain for this step and keeps the ship's terrain loop and its particles. Always 0.
-  int32_t DoEngineSound();
+  // Reads the terrain for this step and keeps the ship's terrain loop and its particles.
+  void DoEngineSound();
   // The volume of a sound this ship makes, within [0, 1].
   float GetVolume() const;
   // The distance to the player's ship, at least 1.
   float GetDistanceFromHumanCar() const;
-  // flag 1 silences every terrain loop, 0 restarts them at their next step. Always 0.
-  static int32_t PauseSound(int32_t flag);
+  // flag true silences every terrain loop, false restarts them at their next step.
+  static void PauseSound(bool flag);
 
   // ---- damage, pick-ups, weapons and blur ----
 
   // Takes the boost and weapon pads the ship runs over: boost from a boost pad, and a weapon
-  // drawn at random from a weapon pad when the ship holds none. Always 0.
-  int32_t CheckPickUps();
+  // drawn at random from a weapon pad when the ship holds none.
+  void CheckPickUps();
   // Uses the held weapon once (mines, cannon and bomb no sooner than 250, 100 and 250 ms after
-  // the last use). Always 0.
-  int32_t FireWeapon();
+  // the last use).
+  void FireWeapon();
   // A projectile's hit of that weapon code with a push in units per step: a sound, debris, and
   // unless the weapon shield is up, the slow-down, the push, the weapon's damage and a spell out
-  // of control. Always 0.
-  int32_t Hit(int32_t weaponType, float pushX, float pushY);
-  // Adds damage: indirect (direct 0) is divided by the shield and is blocked by the weapon shield
-  // and in eliminator races; damage reaching 100 destroys the ship. Always 0.
-  int32_t AddDamage(float amount, int32_t direct);
-  // Adds a ghost while the ship is fast and fades every ghost. Always 0.
-  int32_t UpdateBlur();
+  // of control.
+  void Hit(int32_t weaponType, float pushX, float pushY);
+  // Adds damage: indirect (direct false) is divided by the shield and is blocked by the weapon
+  // shield and in eliminator races; damage reaching 100 destroys the ship.
+  void AddDamage(float amount, bool direct);
+  // Adds a ghost while the ship is fast and fades every ghost.
+  void UpdateBlur();
 
   // ---- drawing ----
 
   // Draws every ship between its last two positions by tween (0 the older, 1 the newer), then
-  // every ship's ghosts over them; ends with scale 1 and rotation 0. Always 0.
-  static int32_t DrawAll(float tween);
-  // Draws every ship's marker on the race mini-map; ends with scale 1 and rotation 0. Always 0.
-  static int32_t DrawAllMini();
+  // every ship's ghosts over them; ends with scale 1 and rotation 0.
+  static void DrawAll(float tween);
+  // Draws every ship's marker on the race mini-map; ends with scale 1 and rotation 0.
+  static void DrawAllMini();
   // Draws this ship, unless destroyed or 32 pixels or more off the screen, additively at the
   // track's zoom with the weapon shield's flickering ring or the hit flash's ring in its colour;
-  // then its look-ahead circles when they are shown. Always 0.
-  int32_t Draw(float tween) const;
+  // then its look-ahead circles when they are shown.
+  void Draw(float tween) const;
   // Draws the player's race display over the scene: lap counter, lap time and lap record at the
   // top right, the weapon slot and damage meter at the top centre, the position ladder down the
   // right edge; once the player's race is over, the race-information screen instead. Leaves
-  // white, alpha 1, additive blending and rotation 0. Always 0.
-  int32_t DrawRaceInfo();
-  // Draws the ghosts white at the current camera origin, in the blend mode set before. Always 0.
-  int32_t DrawBlur(float tween) const;
+  // white, alpha 1, additive blending and rotation 0.
+  void DrawRaceInfo();
+  // Draws the ghosts white at the current camera origin, in the blend mode set before.
+  void DrawBlur(float tween) const;
   // Draws this ship's marker on the race mini-map, 16 world units to a map pixel: the sprite
-  // small, ringed in its colour for the player's ship, faint once destroyed. Always 0.
-  int32_t DrawMini() const;
+  // small, ringed in its colour for the player's ship, faint once destroyed.
+  void DrawMini() const;
 
  private:
   // The computer driver's part of a step, with the steering rate r and the road check.

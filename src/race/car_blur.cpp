@@ -14,7 +14,7 @@ constexpr float kShrink = 0.9f;
 constexpr int32_t kCullMargin = 32;
 }  // namespace
 
-int32_t TCar::UpdateBlur() {
+void TCar::UpdateBlur() {
   if (gMillisecs > lastblur && speed > CTOPSPEED_STANDARD * 0.5f) {
     const double boost = kers > 0 ? 0.2 + kers / 100 : 0.2;
     const float alpha = static_cast<float>(speed / CTOPSPEED_STANDARD * boost);
@@ -26,10 +26,9 @@ int32_t TCar::UpdateBlur() {
     ghost.s *= kShrink;
   }
   std::erase_if(l_blur, [](const TBlur& ghost) { return ghost.a < 0.05f || ghost.s < 0.1f; });
-  return 0;
 }
 
-int32_t TCar::DrawBlur(float) const {
+void TCar::DrawBlur(float) const {
   const float zoom = track ? track->scale : 1.0f;
   SetColor(255, 255, 255);
   for (const TBlur& ghost : l_blur) {
@@ -43,5 +42,4 @@ int32_t TCar::DrawBlur(float) const {
       DrawImage(img, static_cast<float>(sx), static_cast<float>(sy), 0);
   }
   SetScale(1, 1);
-  return 0;
 }

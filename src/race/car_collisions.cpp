@@ -49,8 +49,8 @@ bool ShieldUp(const TCar& car) {
 
 }  // namespace
 
-int32_t TCar::CheckCollisions() {
-  if (!track) return 0;
+void TCar::CheckCollisions() {
+  if (!track) return;
   TTrack& t = *track;
 
   const double high_x = t.trackw * static_cast<double>(t.mastertilesize);
@@ -58,7 +58,7 @@ int32_t TCar::CheckCollisions() {
   if (x < kAreaLow || x > high_x) x = oldx;
   if (y < kAreaLow || y > high_y) y = oldy;
 
-  if (RaceIsOver() == 0) {
+  if (!RaceIsOver()) {
     const float ax = static_cast<float>(oldx), ay = static_cast<float>(oldy);
     const float bx = static_cast<float>(x), by = static_cast<float>(y);
     // At most one wall a step.
@@ -75,7 +75,7 @@ int32_t TCar::CheckCollisions() {
       double bounce = wall_dir + GetDiffBetweenTwoAngles(move_dir, wall_dir, 0);
       xvel = kBounceSpeed * CosDeg(bounce);
       yvel = kBounceSpeed * SinDeg(bounce);
-      AddDamage(static_cast<float>(1 + std::fabs(speed * CDAMAGE_WALL)), 0);
+      AddDamage(static_cast<float>(1 + std::fabs(speed * CDAMAGE_WALL)), false);
       TParticle::Collision(TruncToInt(hit.at.x), TruncToInt(hit.at.y), direction + 180, speed,
                            colour);
       PlayCrash(snd_Crash_Wall, *this);
@@ -83,12 +83,12 @@ int32_t TCar::CheckCollisions() {
       // racing line it takes up the nearest point it can see past the walls (the nearest at all
       // when it sees none), in the pit lane it goes back three points.
       if (controller == 0 && gMillisecs < lastwallcollision + kStepBackWindowMs && nextwp) {
-        if (pitting == 0) {
+        if (!pitting) {
           if (auto seen = NearestInSight(t, x, y, OwnLine()))
             nextwp = seen;
           else if (auto nearest = t.GetNearestWaypoint(TruncToInt(x), TruncToInt(y), OwnLine(), 0))
             nextwp = nearest;
-        } else if (pitting == 1) {
+        } else if (pitting) {
           int32_t n = std::max(1, nextwp->id - kStepBackPoints);
           if (auto back = t.GetWayPoint(n, t.l_pitwaypoints)) nextwp = back;
         }
@@ -100,12 +100,12 @@ int32_t TCar::CheckCollisions() {
     }
   }
 
-  if (pitting != 0 || damage >= 100) return 0;
+  if (pitting || damage >= 100) return;
   const double back = static_cast<double>(direction) + 180;
   const double shift_x = kContactShift * CosDeg(back), shift_y = kContactShift * SinDeg(back);
   for (const auto& item : list) {
     TCar& other = *item;
-    if (&other == this || other.pitting != 0 || other.damage >= 100) continue;
+    if (&other == this || other.pitting || other.damage >= 100) continue;
     const float px = static_cast<float>(x + shift_x), py = static_cast<float>(y + shift_y);
     const float qx = static_cast<float>(other.x + shift_x);
     const float qy = static_cast<float>(other.y + shift_y);
@@ -119,14 +119,13 @@ int32_t TCar::CheckCollisions() {
       other.xvel += speed * kPush * CosDeg(a);
       other.yvel += speed * kPush * SinDeg(a);
     }
-    if (RaceIsOver() == 0 && other.RaceIsOver() == 0) {
-      AddDamage((std::fabs(speed) + std::fabs(other.speed)) * 0.1f * CDAMAGE_CARS, 0);
-      other.AddDamage((std::fabs(speed) + std::fabs(other.speed)) * 0.1f * CDAMAGE_CARS, 0);
+    if (!RaceIsOver() && !other.RaceIsOver()) {
+      AddDamage((std::fabs(speed) + std::fabs(other.speed)) * 0.1f * CDAMAGE_CARS, false);
+      other.AddDamage((std::fabs(speed) + std::fabs(other.speed)) * 0.1f * CDAMAGE_CARS, false);
     }
     PlayCrash(snd_Crash_Ship, *this);
     TParticle::Collision(TruncToInt(px), TruncToInt(py), direction, speed, colour);
     TParticle::Collision(TruncToInt(qx), TruncToInt(qy), other.direction, other.speed,
                          other.colour);
   }
-  return 0;
 }

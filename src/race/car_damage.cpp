@@ -14,19 +14,19 @@ constexpr float kMediumBlast = 20;  // a hit of this much damage or more sounds 
 // The damage of a hit of that weapon code, 0 for a code without one.
 float DamageOf(int32_t code) {
   switch (code) {
-    case 1:
-    case 2:
+    case TCar::kPlasma:
+    case TCar::kPlasma3:
       return CWEAPONDAMAGE_PLASMA;
-    case 3:
-    case 4:
+    case TCar::kLaser:
+    case TCar::kLaser3:
       return CWEAPONDAMAGE_LASER;
-    case 5:
+    case TCar::kMines:
       return CWEAPONDAMAGE_MINE;
-    case 6:
+    case TCar::kMissile:
       return CWEAPONDAMAGE_MISSILE;
-    case 8:
+    case TCar::kCannon:
       return CWEAPONDAMAGE_CANNON;
-    case 10:
+    case TCar::kBomb:
       return CWEAPONDAMAGE_BOMB;
     default:
       return 0;
@@ -36,18 +36,18 @@ float DamageOf(int32_t code) {
 // What is left of the speed after a hit of that weapon code.
 float SpeedAfterHit(int32_t code) {
   switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case TCar::kPlasma:
+    case TCar::kPlasma3:
+    case TCar::kLaser:
+    case TCar::kLaser3:
       return 0.7f;
-    case 5:
+    case TCar::kMines:
       return 0.2f;
-    case 6:
+    case TCar::kMissile:
       return 0.6f;
-    case 8:
+    case TCar::kCannon:
       return 0.9f;
-    case 10:
+    case TCar::kBomb:
       return 0.4f;
     default:
       return 1;
@@ -56,31 +56,30 @@ float SpeedAfterHit(int32_t code) {
 
 }  // namespace
 
-int32_t TCar::Hit(int32_t weaponType, float pushX, float pushY) {
+void TCar::Hit(int32_t weaponType, float pushX, float pushY) {
   const float d = DamageOf(weaponType);
   const TSound& sound = d < kMediumBlast ? snd_Explosion_Small : snd_Explosion_Medium;
   if (damage >= 100) damage = 100;
   // The bomb's blast makes its own sound.
-  if (weaponType != 10) SetChannelVolume(PlaySound(sound, chn_Explosions), GetVolume());
+  if (weaponType != kBomb) SetChannelVolume(PlaySound(sound, chn_Explosions), GetVolume());
   TParticle::Collision(TruncToInt(x), TruncToInt(y), direction, speed, colour);
-  if (weaponshieldalpha > 0) return 0;
+  if (weaponshieldalpha > 0) return;
   speed *= SpeedAfterHit(weaponType);
   xvel += pushX;
   yvel += pushY;
-  AddDamage(d, 0);
+  AddDamage(d, false);
   randomoffspell = gMillisecs;
-  return 0;
 }
 
-int32_t TCar::AddDamage(float amount, int32_t direct) {
+void TCar::AddDamage(float amount, bool direct) {
   const double before = damage;
   if (direct == 0) {
     // An armour of 0 or less would multiply the damage or flip its sign: it counts as 1.
     amount = static_cast<float>(amount / (shield > 0 ? shield : 1.0));
-    if (weaponshieldalpha > 0 || gRaceType == 3) return 0;
+    if (weaponshieldalpha > 0 || gRaceType == kRaceEliminator) return;
   }
   shieldalpha = 1;
-  if (RaceIsOver() == 0) damage += amount;
+  if (!RaceIsOver()) damage += amount;
   if (damage > 100) damage = 100;
   if (before < 100 && damage == 100) {
     dietime = gMillisecs;
@@ -95,5 +94,4 @@ int32_t TCar::AddDamage(float amount, int32_t direct) {
   } else if (controller == 1 && before < 80 && damage >= 80) {
     radioqueue.push_back(snd_damagecritical);
   }
-  return 0;
 }

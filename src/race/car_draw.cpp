@@ -16,17 +16,16 @@ constexpr float kMiniRingScale = 0.3f;
 constexpr float kMapUnits = 16;  // world units to a mini-map pixel
 }  // namespace
 
-int32_t TCar::DrawAll(float tween) {
+void TCar::DrawAll(float tween) {
   for (const auto& car : list)
     if (car) car->Draw(tween);
   for (const auto& car : list)
     if (car) car->DrawBlur(tween);
   SetScale(1, 1);
   SetRotation(0);
-  return 0;
 }
 
-int32_t TCar::Draw(float tween) const {
+void TCar::Draw(float tween) const {
   const float zoom = track ? track->scale : 1.0f;
   const float t = tween;
   SetScale(zoom, zoom);
@@ -64,19 +63,17 @@ int32_t TCar::Draw(float tween) const {
     coll_right.Draw();
   }
   SetAlpha(1);
-  return 0;
 }
 
-int32_t TCar::DrawAllMini() {
+void TCar::DrawAllMini() {
   ResetDrawing(255, 255, 255, 1, kLightBlend);
   for (const auto& car : list)
     if (car) car->DrawMini();
   SetScale(1, 1);
   SetRotation(0);
-  return 0;
 }
 
-int32_t TCar::DrawMini() const {
+void TCar::DrawMini() const {
   const float mx = static_cast<float>(x) / kMapUnits + (track ? track->mapoffsetx : 0);
   const float my = static_cast<float>(y) / kMapUnits + (track ? track->mapoffsety : 0);
   SetAlpha(damage >= 100 ? 0.25f : 1.0f);
@@ -93,5 +90,4 @@ int32_t TCar::DrawMini() const {
     SetScale(kMiniShipScale, kMiniShipScale);
     DrawImage(img, mx, my);
   }
-  return 0;
 }

@@ -40,26 +40,26 @@ void TCar::DriveAsComputer(float r, int32_t roadclear) {
 
   int32_t laps_left = track->totallaps - lapscomplete;
   bool wants_pit = false;
-  if (gRaceType != 3 && gRaceType != 4)
+  if (gRaceType != kRaceEliminator && gRaceType != kRaceSurvival)
     wants_pit = (damage > 30 && laps_left > 4) || (damage > 50 && laps_left > 2) ||
                 (damage > 75 && laps_left > 1);
 
-  if (wants_pit && pitting == 0 && laps_left > 1) {
+  if (wants_pit && !pitting && laps_left > 1) {
     std::shared_ptr<TWayPoint> entry = track->GetWayPoint(1, pit);
     if (entry && Distance(x, y, *entry) < kPitEntryReach) {
-      pitting = 1;
+      pitting = true;
       nextwp = entry;
     }
   }
 
-  if (pitting == 0) {
+  if (!pitting) {
     if (nextwp && Distance(x, y, *nextwp) < kLineReach)
       nextwp = track->GetWayPoint(nextwp->id + 1, line);
   } else if (nextwp && Distance(x, y, *nextwp) < kPitReach) {
     nextwp = track->GetWayPoint(nextwp->id + 1, pit);
     if (!nextwp || nextwp->id == 1) {
       nextwp = track->GetNearestWaypoint(TruncToInt(x), TruncToInt(y), line, 0);
-      pitting = 0;
+      pitting = false;
     }
   }
 
@@ -84,8 +84,8 @@ void TCar::DriveAsComputer(float r, int32_t roadclear) {
     if (dir2wp < -2 * r || roadclear == 1) steer -= 1.6f * r * gs;
     if (dir2wp > 2 * r || roadclear == 2) steer += 1.6f * r * gs;
 
-    if (weapon != 0 && std::fabs(dir2wp) < 1 && speed > 0.5 * CTOPSPEED_STANDARD) {
-      if (weapon == 5 || weapon == 7 || weapon == 9 || weapon == 10) {
+    if (weapon != kNoWeapon && std::fabs(dir2wp) < 1 && speed > 0.5 * CTOPSPEED_STANDARD) {
+      if (weapon == kMines || weapon == kTurbo || weapon == kShield || weapon == kBomb) {
         FireWeapon();
       } else {
         int32_t ahead = position - 1;
@@ -99,7 +99,7 @@ void TCar::DriveAsComputer(float r, int32_t roadclear) {
     }
 
     gassing = 1;
-    if (pitting == 0 && speed > 1) {
+    if (!pitting && speed > 1) {
       if (std::fabs(dir2wp) > 35) gassing = 0;
       if (std::shared_ptr<TWayPoint> after = track->GetWayPoint(target.id + 1, line)) {
         double bend = GetDiffBetweenTwoAngles(
@@ -139,14 +139,14 @@ void TCar::DriveAsComputer(float r, int32_t roadclear) {
     if (spell) limitspeed = 1;
     if (limitspeed > 1) limitspeed = 1;
     if (limitspeed < 0.5) limitspeed = 0.5;
-    if (RaceIsOver() == 1) limitspeed = 0.985;
+    if (RaceIsOver()) limitspeed = 0.985;
   }
 
-  if (pitting == 1 && nextwp && nextwp->id < 3 && limitspeed > 0.985) limitspeed = 0.985;
+  if (pitting && nextwp && nextwp->id < 3 && limitspeed > 0.985) limitspeed = 0.985;
 }
 
 int32_t TCar::CheckRoadClear() {
-  if (pitting != 0) return 3;
+  if (pitting) return 3;
   bool left_clear = true, right_clear = true;
   const float cx = static_cast<float>(x), cy = static_cast<float>(y);
   for (const auto& other : list) {
@@ -161,14 +161,13 @@ int32_t TCar::CheckRoadClear() {
   return left_clear ? 1 : 2;
 }
 
-int32_t TCar::GetNewRacingLine() {
-  if (!track) return 0;
+void TCar::GetNewRacingLine() {
+  if (!track) return;
   bool any = false;
   for (const TWayPointList& line : track->l_waypoints) any = any || UsableLine(line);
   // Without a usable line no draw could ever succeed: the ship keeps the line it has.
-  if (!any) return 0;
+  if (!any) return;
   do {
     myracingline = Rand(1, TTrack::kRacingLines) - 1;
   } while (!UsableLine(track->l_waypoints[myracingline]));
-  return 0;
 }

@@ -18,12 +18,12 @@ constexpr int32_t kTrackLevel = 1;
 
 }  // namespace
 
-int32_t TCar::ResetStartingPositions() {
+void TCar::ResetStartingPositions() {
   AppLog("ResetStartingPositions");
-  if (!track || !track->tileset) return 0;
+  if (!track || !track->tileset) return;
   const TTrack& t = *track;
 
-  sortby = 1;
+  sortby = kByFinish;
   SortList();
   for (const auto& car : list) car->racefinishtime = 0;
 
@@ -58,5 +58,4 @@ int32_t TCar::ResetStartingPositions() {
         }
       }
     }
-  return 0;
 }

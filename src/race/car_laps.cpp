@@ -27,8 +27,8 @@ int32_t LiveShips() {
 
 }  // namespace
 
-int32_t TCar::CheckWayLines() {
-  if (!track) return 0;
+void TCar::CheckWayLines() {
+  if (!track) return;
   TTrack& t = *track;
   int32_t n = 0;
   for (const auto& line : t.l_waylines)
@@ -39,9 +39,9 @@ int32_t TCar::CheckWayLines() {
   for (const auto& item : t.l_waylines) {
     const TWayLine& line = *item;
     if (IsOpen(line)) continue;
-    if (Lines_Intersect(ax, ay, bx, by, static_cast<float>(line.x1), static_cast<float>(line.y1),
-                        static_cast<float>(line.x2), static_cast<float>(line.y2))
-            .intercept != 1)
+    if (!Lines_Intersect(ax, ay, bx, by, static_cast<float>(line.x1), static_cast<float>(line.y1),
+                         static_cast<float>(line.x2), static_cast<float>(line.y2))
+             .intercept)
       continue;
 
     if (line.id == lastwayline + 1) {
@@ -68,15 +68,15 @@ int32_t TCar::CheckWayLines() {
           t.lapholder = name;
           radioqueue.push_back(snd_newrecord);
         }
-        if (gRaceType == 3) {
+        if (gRaceType == kRaceEliminator) {
           int32_t live = LiveShips();
           if (position == live - 1) {
             const List ships = list;
             for (const auto& car : ships)
-              if (car->position == live) car->AddDamage(100, 1);
+              if (car->position == live) car->AddDamage(100, true);
             if (live == 2) t.totallaps = lapscomplete;
           }
-        } else if (gRaceType == 4) {
+        } else if (gRaceType == kRaceSurvival) {
           if (damage < 100) {
             damage -= 5;
             if (damage < 0) damage = 0;
@@ -95,5 +95,4 @@ int32_t TCar::CheckWayLines() {
     }
     lapstarttime = gMillisecs;
   }
-  return 0;
 }

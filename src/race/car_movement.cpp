@@ -48,13 +48,13 @@ void TCar::DriveAsPlayer(float r) {
     nextwp = track->GetWayPoint(nextwp->id + 1, line);
 }
 
-int32_t TCar::Update() {
+void TCar::Update() {
   DoEngineSound();
   oldx = x;
   oldy = y;
   olddirection = direction;
   gassing = 0;
-  if (!track || track->racestatus == 0) return 0;
+  if (!track || track->racestatus == 0) return;
 
   const float gs = GetGameSpeed();
   const double per_sixtieth = 60.0 / (ups > 0 ? ups : 60);
@@ -62,7 +62,7 @@ int32_t TCar::Update() {
   auto spell = [this] { return gMillisecs < randomoffspell + kSpellMs; };
 
   bool as_computer = controller == 0;
-  if (RaceIsOver() == 1 && controller == 1) {
+  if (RaceIsOver() && controller == 1) {
     as_computer = true;
     if (!g_player_handed_over) {
       const TWayPointList& line = OwnLine();
@@ -77,7 +77,7 @@ int32_t TCar::Update() {
   if (spell()) r *= 0.35f;
 
   if (!as_computer) {
-    if (pitting == 0) DriveAsPlayer(r);
+    if (!pitting) DriveAsPlayer(r);
   } else {
     DriveAsComputer(r, roadclear);
   }
@@ -85,17 +85,17 @@ int32_t TCar::Update() {
   steer *= 0.5f;
 
   float f;
-  if (terrain == 1) {
+  if (terrain == kOnTrack) {
     f = CFRIC_TARMAC;
-  } else if (terrain == 2) {
+  } else if (terrain == kInPitLane) {
     f = CFRIC_PITLANE;
-    if (damage < 100 && gRaceType != 3 && gRaceType != 4) {
+    if (damage < 100 && gRaceType != kRaceEliminator && gRaceType != kRaceSurvival) {
       damage -= shield;
       if (damage < 0) damage = 0;
     }
   } else {
     f = CFRIC_GRAVEL;
-    AddDamage(CDAMAGE_TRACK * gs, 0);
+    AddDamage(CDAMAGE_TRACK * gs, false);
   }
 
   float a = static_cast<float>(accel);
@@ -160,5 +160,4 @@ int32_t TCar::Update() {
   CheckCollisions();
   CheckPickUps();
   CheckWayLines();
-  return 0;
 }

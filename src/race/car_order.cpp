@@ -64,11 +64,11 @@ int32_t CompareRace(const TCar& me, const TCar& other) {
 
 int32_t TCar::Compare(const TCar& other) const {
   switch (sortby) {
-    case 1:
+    case kByFinish:
       return CompareFinish(*this, other);
-    case 2:
+    case kByRace:
       return CompareRace(*this, other);
-    case 3:
+    case kByPoints:
       return pts < other.pts ? kOtherFirst : kThisFirst;
     default:
       return 0;
@@ -95,10 +95,9 @@ void TCar::SortList() {
 }
 
 // The race-information table itself joins here with the race screens.
-int32_t TTrack::UpdateRaceInfoTable() {
-  TCar::sortby = 1;
+void TTrack::UpdateRaceInfoTable() {
+  TCar::sortby = TCar::kByFinish;
   TCar::SortList();
   int32_t place = 0;
   for (const auto& car : TCar::list) car->position = ++place;
-  return 0;
 }

@@ -18,7 +18,6 @@ constexpr double kBoost = 80;
 constexpr double kBoostCap = 200;
 constexpr int32_t kLockAfterShotMs = 250;
 constexpr int32_t kBoostPad = 0, kWeaponPad = 1;
-constexpr int32_t kShieldCode = 9, kTurboCode = 7;
 // Far more draws than the rules ever need: at most three of the ten codes are refused at once.
 constexpr int32_t kMostDraws = 1000;
 
@@ -32,23 +31,23 @@ struct Pick {
 // Charges, voice and message of a weapon code 1 to 10.
 Pick PickOf(int32_t code) {
   switch (code) {
-    case 1:
+    case TCar::kPlasma:
       return {1, &snd_vplasma, "Plasma", ""};
-    case 2:
+    case TCar::kPlasma3:
       return {1, &snd_vplasma, "Plasma", " x 3"};
-    case 3:
+    case TCar::kLaser:
       return {1, &snd_vlaser, "Laser", ""};
-    case 4:
+    case TCar::kLaser3:
       return {1, &snd_vlaser, "Laser", " x 3"};
-    case 5:
+    case TCar::kMines:
       return {3, &snd_vmines, "Mines", ""};
-    case 6:
+    case TCar::kMissile:
       return {1, &snd_vmissile, "Missile", ""};
-    case 7:
+    case TCar::kTurbo:
       return {1, &snd_vturbo, "Turbo", ""};
-    case 8:
+    case TCar::kCannon:
       return {12, &snd_vcannon, "Cannon", ""};
-    case 9:
+    case TCar::kShield:
       return {1, &snd_vshield, "Shield", ""};
     default:
       return {1, &snd_vbomb, "Bomb", ""};
@@ -63,17 +62,17 @@ int32_t DrawWeapon(const TCar& car) {
   const bool leads = car.position == 1;
   auto refused = [&](int32_t code) {
     if (code == car.lastpickup) return true;
-    if (gRaceType == 4) return code == kShieldCode;
-    return (leads && code == kTurboCode) || (shielded && code == kShieldCode);
+    if (gRaceType == kRaceSurvival) return code == TCar::kShield;
+    return (leads && code == TCar::kTurbo) || (shielded && code == TCar::kShield);
   };
   for (int32_t tries = 0; tries < kMostDraws; ++tries) {
-    int32_t code = Rand(1, 10);
-    if (gRaceType != 4) {
-      if (leads && code == kShieldCode) code = Rand(1, 10);
+    int32_t code = Rand(TCar::kPlasma, TCar::kBomb);
+    if (gRaceType != kRaceSurvival) {
+      if (leads && code == TCar::kShield) code = Rand(TCar::kPlasma, TCar::kBomb);
       if (car.position > 10) {
         int32_t luck = Rand(1, 4);
-        if (luck == 1 && !shielded) code = kShieldCode;
-        if (luck == 2) code = kTurboCode;
+        if (luck == 1 && !shielded) code = TCar::kShield;
+        if (luck == 2) code = TCar::kTurbo;
       }
     }
     if (!refused(code)) return code;
@@ -84,8 +83,8 @@ int32_t DrawWeapon(const TCar& car) {
 
 }  // namespace
 
-int32_t TCar::CheckPickUps() {
-  if (RaceIsOver() != 0 || !track) return 0;
+void TCar::CheckPickUps() {
+  if (RaceIsOver() || !track) return;
   for (TTileData& pad : track->l_objects) {
     if (!(pad.life < gMillisecs)) continue;
     if (!(static_cast<float>(GetDistance(static_cast<float>(x), static_cast<float>(y),
@@ -100,7 +99,7 @@ int32_t TCar::CheckPickUps() {
       sound = &snd_Boost;
     } else if (pad.id == kWeaponPad) {
       // An armed ship, or one that fired a moment ago, takes nothing more in this update.
-      if (weapon != 0 || lastweaponshot > gMillisecs - kLockAfterShotMs) return 0;
+      if (weapon != kNoWeapon || lastweaponshot > gMillisecs - kLockAfterShotMs) return;
       pad.life = gMillisecs + CPADLIFE_WEAPON;
       weapon = DrawWeapon(*this);
       lastpickup = weapon;
@@ -116,5 +115,4 @@ int32_t TCar::CheckPickUps() {
     }
     if (sound) SetChannelVolume(PlaySound(*sound, chn_MyFX), GetVolume());
   }
-  return 0;
 }

@@ -24,25 +24,25 @@ constexpr float kLadderRow = 25;
 // The held weapon's icon, or none.
 const TImage* WeaponIcon(int32_t weapon) {
   switch (weapon) {
-    case 1:
+    case TCar::kPlasma:
       return &img_Plasma;
-    case 2:
+    case TCar::kPlasma3:
       return &img_Plasma3;
-    case 3:
+    case TCar::kLaser:
       return &img_Laser;
-    case 4:
+    case TCar::kLaser3:
       return &img_Laser3;
-    case 5:
+    case TCar::kMines:
       return &img_Mine;
-    case 6:
+    case TCar::kMissile:
       return &img_Missile;
-    case 7:
+    case TCar::kTurbo:
       return &img_Turbo;
-    case 8:
+    case TCar::kCannon:
       return &img_Cannon;
-    case 9:
+    case TCar::kShield:
       return &img_ShieldSmall;
-    case 10:
+    case TCar::kBomb:
       return &img_Bomb;
     default:
       return nullptr;
@@ -51,9 +51,9 @@ const TImage* WeaponIcon(int32_t weapon) {
 
 }  // namespace
 
-int32_t TCar::DrawRaceInfo() {
+void TCar::DrawRaceInfo() {
   ResetDrawing(255, 255, 255, 1.0f, kLightBlend);
-  if (RaceIsOver() == 1 && gMillisecs > dietime + kDisplayAfterDeathMs) {
+  if (RaceIsOver() && gMillisecs > dietime + kDisplayAfterDeathMs) {
     if (gMillisecs > lastinforefresh + kInfoRefreshMs) {
       if (track) track->UpdateRaceInfoTable();
       lastinforefresh = gMillisecs;
@@ -61,7 +61,7 @@ int32_t TCar::DrawRaceInfo() {
     SetBlend(kAlphaBlend);
     qel_Refresh();
     ResetDrawing(255, 255, 255, 1.0f, kLightBlend);
-    return 0;
+    return;
   }
 
   const int32_t total = track ? track->totallaps : 0;
@@ -75,7 +75,7 @@ int32_t TCar::DrawRaceInfo() {
   if (total < kNoLapCounter)
     DrawMyText(laplabel + IntToString(done + 1) + " / " + IntToString(total), right, 10, 0, 0, 1,
                1);
-  if (lapstarttime > 0 && track && track->mode == 2)
+  if (lapstarttime > 0 && track && track->mode == TTrack::kRacing)
     laptimetext = GetStringTime(gMillisecs - lapstarttime, 0);
   DrawMyText(laptimetext, right, 42, 0, 0, 1, 1);
   SetColor(0, 150, 0);
@@ -89,7 +89,7 @@ int32_t TCar::DrawRaceInfo() {
   DrawImage(img_Container, cx, 50);
 
   // The damage meter; eliminator races have no damage but the lap rule's.
-  if (gRaceType != 3) {
+  if (gRaceType != kRaceEliminator) {
     SetColor(255, 0, 0);
     DrawImage(img_DamageMeter, cx - 32, 69);
     DrawRect(cx - 25, 82, static_cast<float>(damage / 2), 6);
@@ -121,5 +121,4 @@ int32_t TCar::DrawRaceInfo() {
     row += kLadderRow;
   }
   ResetDrawing(255, 255, 255, 1.0f, kLightBlend);
-  return 0;
 }

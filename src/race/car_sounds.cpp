@@ -19,8 +19,8 @@ constexpr int32_t kForceRestart = 1000;
 constexpr const char* kPitColour = "$FF00FF00";
 
 const TSound& LoopOf(int32_t terrain) {
-  if (terrain == 1) return snd_Engine;
-  if (terrain == 2) return snd_Recharge;
+  if (terrain == TCar::kOnTrack) return snd_Engine;
+  if (terrain == TCar::kInPitLane) return snd_Recharge;
   return snd_Grid;
 }
 
@@ -36,9 +36,9 @@ void Sparkle(const TCar& car, const std::string& colour) {
 
 }  // namespace
 
-int32_t TCar::DoEngineSound() {
-  if (!track) return 0;
-  if (track->racestatus == 0 && controller == 0) return 0;
+void TCar::DoEngineSound() {
+  if (!track) return;
+  if (track->racestatus == 0 && controller == 0) return;
   terrain = GetTerrain(1, static_cast<float>(x), static_cast<float>(y));
   if (terrain != oldterrain) {
     if (chn_MyTerrain) {
@@ -49,16 +49,16 @@ int32_t TCar::DoEngineSound() {
     SetChannelVolume(chn_MyTerrain, GetVolume());
     PlaySound(LoopOf(terrain), chn_MyTerrain);
   }
-  if (terrain == 0) Sparkle(*this, track->s_Colour);
-  if (terrain == 2 && gRaceType != 3 && gRaceType != 4) Sparkle(*this, kPitColour);
+  if (terrain == kOffTrack) Sparkle(*this, track->s_Colour);
+  if (terrain == kInPitLane && gRaceType != kRaceEliminator && gRaceType != kRaceSurvival)
+    Sparkle(*this, kPitColour);
   if (chn_MyTerrain) {
     SetChannelRate(chn_MyTerrain, 1);
-    if (terrain == 1 && topspeed != 0)
+    if (terrain == kOnTrack && topspeed != 0)
       SetChannelRate(chn_MyTerrain, static_cast<float>(1 + std::fabs(speed / topspeed)));
     if (damage >= 100) SetChannelVolume(chn_MyTerrain, 0);
   }
   oldterrain = terrain;
-  return 0;
 }
 
 float TCar::GetVolume() const {
@@ -79,7 +79,7 @@ float TCar::GetDistanceFromHumanCar() const {
   return d < 1 ? 1 : d;
 }
 
-int32_t TCar::PauseSound(int32_t flag) {
+void TCar::PauseSound(bool flag) {
   for (const auto& car : list) {
     if (flag == 1) {
       if (car->chn_MyTerrain) SetChannelVolume(car->chn_MyTerrain, 0);
@@ -87,5 +87,4 @@ int32_t TCar::PauseSound(int32_t flag) {
       car->oldterrain = kForceRestart;
     }
   }
-  return 0;
 }

@@ -8,7 +8,7 @@
 #include "race/particle.h"
 #include "track/camera.h"
 
-int32_t TCar::UpdateAll() {
+void TCar::UpdateAll() {
   // A completed lap re-sorts the list in the middle of the step; the step goes on in the order
   // it began with, so no ship is skipped or stepped twice.
   const List order = list;
@@ -19,10 +19,9 @@ int32_t TCar::UpdateAll() {
   }
   UpdatePositionsAll();
   UpdateOrigin();
-  return 0;
 }
 
-int32_t TCar::UpdateShieldAlpha() {
+void TCar::UpdateShieldAlpha() {
   const double gs = GetGameSpeed();
   if (shieldalpha > 0 && gMillisecs > randomoffspell + 2500)
     shieldalpha = static_cast<float>(shieldalpha - 0.025 * gs);
@@ -33,13 +32,11 @@ int32_t TCar::UpdateShieldAlpha() {
     TParticle::Smoke(TruncToInt(x + 32 * CosDeg(angle)), TruncToInt(y + 32 * SinDeg(angle)), "",
                      direction, speed, 1.0f);
   }
-  return 0;
 }
 
-int32_t TCar::UpdatePositionsAll() {
-  sortby = 2;
+void TCar::UpdatePositionsAll() {
+  sortby = kByRace;
   SortList();
   int32_t place = 0;
   for (const auto& car : list) car->position = ++place;
-  return 0;
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kOff = 0, kTarmac = 1, kPitLane = 2;
-
 // The cell of a world coordinate, truncated toward zero and held within [0, cells - 1].
 int32_t CellOf(float v, float size, int32_t cells) {
   float c = v / size;
@@ -30,28 +28,28 @@ float Clamp(float v, float low, float high) {
 }  // namespace
 
 int32_t TCar::GetTerrain(int32_t level, float px, float py) const {
-  if (!track || !track->tileset || level < 0 || level >= TTrack::kLevels) return kOff;
+  if (!track || !track->tileset || level < 0 || level >= TTrack::kLevels) return kOffTrack;
   const TTrack& t = *track;
   const float s = t.mastertilesize;
-  if (!(s > 0)) return kOff;
+  if (!(s > 0)) return kOffTrack;
   int32_t cx = CellOf(px, s, std::min(t.trackw, TTrack::kTrackW));
   int32_t cy = CellOf(py, s, std::min(t.trackh, TTrack::kTrackH));
   const TTileData* cell = &t.tile_level[level][cx][cy];
   if (cell->parentx >= 0) {
     if (cell->parentx >= TTrack::kTrackW || cell->parenty < 0 || cell->parenty >= TTrack::kTrackH)
-      return kOff;
+      return kOffTrack;
     cx = cell->parentx;
     cy = cell->parenty;
     cell = &t.tile_level[level][cx][cy];
   }
   const int32_t id = cell->id;
   const std::vector<TTile>& tiles = t.tileset->tracktile_array;
-  if (id < 0 || id >= static_cast<int32_t>(tiles.size())) return kOff;
+  if (id < 0 || id >= static_cast<int32_t>(tiles.size())) return kOffTrack;
   const TPixmap& pattern = tiles[id].imgpat;
-  if (!pattern) return kOff;
+  if (!pattern) return kOffTrack;
   const float w = static_cast<float>(PixmapWidth(pattern));
   const float h = static_cast<float>(PixmapHeight(pattern));
-  if (w < 1 || h < 1) return kOff;
+  if (w < 1 || h < 1) return kOffTrack;
 
   float u = px - static_cast<float>(static_cast<int32_t>(cx * s));
   float v = py - static_cast<float>(static_cast<int32_t>(cy * s));
@@ -65,19 +63,20 @@ int32_t TCar::GetTerrain(int32_t level, float px, float py) const {
   v = Clamp(v, 0, h - 1);
 
   uint32_t rgb = ReadPixel(pattern, static_cast<int32_t>(u), static_cast<int32_t>(v)) & 0xFFFFFFu;
-  if (rgb == 0x000000u) return kOff;
-  if (rgb == 0x808080u || rgb == 0xFF0000u) return kTarmac;
-  if (rgb == 0x00FF00u) return gRaceType == 3 || gRaceType == 4 ? kTarmac : kPitLane;
-  return kOff;
+  if (rgb == 0x000000u) return kOffTrack;
+  if (rgb == 0x808080u || rgb == 0xFF0000u) return kOnTrack;
+  if (rgb == 0x00FF00u)
+    return gRaceType == kRaceEliminator || gRaceType == kRaceSurvival ? kOnTrack : kInPitLane;
+  return kOffTrack;
 }
 
 std::string TCar::GetTerrainString(int32_t value) {
   switch (value) {
-    case kOff:
+    case TCar::kOffTrack:
       return "Blank";
-    case kTarmac:
+    case TCar::kOnTrack:
       return "Tarmac";
-    case kPitLane:
+    case TCar::kInPitLane:
       return "PitLane";
     default:
       return "";

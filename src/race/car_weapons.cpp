@@ -21,10 +21,10 @@ constexpr float kShieldStrength = 40;
 // The least time between two uses of the weapon code, 0 for none.
 int32_t GapOf(int32_t code) {
   switch (code) {
-    case 5:
-    case 10:
+    case TCar::kMines:
+    case TCar::kBomb:
       return 250;
-    case 8:
+    case TCar::kCannon:
       return 100;
     default:
       return 0;
@@ -33,26 +33,26 @@ int32_t GapOf(int32_t code) {
 
 }  // namespace
 
-int32_t TCar::FireWeapon() {
-  if (weapon == 0) return 0;
+void TCar::FireWeapon() {
+  if (weapon == kNoWeapon) return;
   const int32_t gap = GapOf(weapon);
-  if (gap > 0 && lastweaponshot > gMillisecs - gap) return 0;
+  if (gap > 0 && lastweaponshot > gMillisecs - gap) return;
   switch (weapon) {
-    case 1:
+    case TCar::kPlasma:
       TWeapon_Plasma::Create(*this);
       break;
-    case 3:
+    case TCar::kLaser:
       TWeapon_Laser::Create(*this);
       break;
-    case 6:
+    case TCar::kMissile:
       TWeapon_Missile::Create(*this);
       break;
-    case 2:
-    case 4: {
+    case TCar::kPlasma3:
+    case TCar::kLaser3: {
       // The side shots leave from the ship turned for a moment.
       const float heading = direction;
-      const float spread = weapon == 2 ? kPlasmaSpread : kLaserSpread;
-      auto create = weapon == 2 ? &TWeapon_Plasma::Create : &TWeapon_Laser::Create;
+      const float spread = weapon == kPlasma3 ? kPlasmaSpread : kLaserSpread;
+      auto create = weapon == kPlasma3 ? &TWeapon_Plasma::Create : &TWeapon_Laser::Create;
       create(*this);
       direction = heading - spread;
       create(*this);
@@ -61,20 +61,20 @@ int32_t TCar::FireWeapon() {
       direction = heading;
       break;
     }
-    case 5:
+    case TCar::kMines:
       TWeapon_Mine::Create(*this);
       break;
-    case 8:
+    case TCar::kCannon:
       TWeapon_Cannon::Create(*this);
       break;
-    case 10:
+    case TCar::kBomb:
       TWeapon_Bomb::Create(*this);
       break;
-    case 7:
+    case TCar::kTurbo:
       kers = kTurboStore;
       SetChannelVolume(PlaySound(snd_Boost, chn_MyFX), GetVolume());
       break;
-    case 9:
+    case TCar::kShield:
       weaponshieldalpha = kShieldStrength;
       SetChannelVolume(PlaySound(snd_Shield, chn_MyFX), GetVolume());
       break;
@@ -83,6 +83,5 @@ int32_t TCar::FireWeapon() {
   }
   lastweaponshot = gMillisecs;
   --weaponcount;
-  if (weaponcount == 0) weapon = 0;
-  return 0;
+  if (weaponcount == 0) weapon = kNoWeapon;
 }

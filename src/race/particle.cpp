@@ -49,7 +49,7 @@ float RndF(double low, double high) {
 
 }  // namespace
 
-int32_t TParticle::SetUpParticleImage() {
+void TParticle::SetUpParticleImage() {
   img_Flare = LoadMyImage(gAppLoc + "Media/Weapons/Flare.png");
   MidHandleImage(img_Flare);
   img_Spark = LoadMyImage(gAppLoc + "Media/Weapons/Spark.png");
@@ -57,22 +57,20 @@ int32_t TParticle::SetUpParticleImage() {
   img_Bits = LoadMyAnimImage(gAppLoc + "Media/Weapons/Bits.png", 4, 4, 0, 4);
   img_Ring = LoadMyImage(gAppLoc + "Media/Weapons/Shield.png");
   MidHandleImage(img_Ring);
-  return 0;
 }
 
-int32_t TParticle::ClearAll() {
-  if (!listexists) return 0;
+void TParticle::ClearAll() {
+  if (!listexists) return;
   AppLog("TParticle.ClearAll");
   list.clear();
-  return 0;
 }
 
-int32_t TParticle::CreateParticle(int32_t x, int32_t y, float direction, float speed, float alpha,
-                                  float scale, int32_t r, int32_t g, int32_t b, int32_t typ,
-                                  int32_t im) {
-  if (OpDetail == 0) return 0;
+void TParticle::CreateParticle(int32_t x, int32_t y, float direction, float speed, float alpha,
+                               float scale, int32_t r, int32_t g, int32_t b, int32_t typ,
+                               int32_t im) {
+  if (OpDetail == 0) return;
   listexists = true;
-  if (static_cast<int64_t>(list.size()) > CMAX_PARTICLES) return 0;
+  if (static_cast<int64_t>(list.size()) > CMAX_PARTICLES) return;
   TParticle p;
   p.x = static_cast<float>(x);
   p.y = static_cast<float>(y);
@@ -90,11 +88,10 @@ int32_t TParticle::CreateParticle(int32_t x, int32_t y, float direction, float s
   }
   p.birth = gMillisecs;
   list.push_back(std::move(p));
-  return 0;
 }
 
-int32_t TParticle::Explosion(int32_t x, int32_t y, const std::string& colour, int32_t kind,
-                             float size) {
+void TParticle::Explosion(int32_t x, int32_t y, const std::string& colour, int32_t kind,
+                          float size) {
   listexists = true;
   const Tint t = TintOf(colour);
   const int32_t count = kind == kSpark ? 80 : 40;
@@ -105,17 +102,15 @@ int32_t TParticle::Explosion(int32_t x, int32_t y, const std::string& colour, in
     float scale = RndF(1.5, 3) * size;
     CreateParticle(x, y, heading, speed, alpha, scale, t.r, t.g, t.b, kind, 0);
   }
-  return 0;
 }
 
-int32_t TParticle::Ring(int32_t x, int32_t y, const std::string&, float alpha) {
+void TParticle::Ring(int32_t x, int32_t y, const std::string&, float alpha) {
   listexists = true;
   CreateParticle(x, y, 0, 0, alpha, 0.25f, 255, 255, 255, kRing, 0);
-  return 0;
 }
 
-int32_t TParticle::Energize(int32_t x, int32_t y, int32_t kind, float distance,
-                            const std::string& colour, float scale) {
+void TParticle::Energize(int32_t x, int32_t y, int32_t kind, float distance,
+                         const std::string& colour, float scale) {
   listexists = true;
   const Tint t = TintOf(colour);
   const int32_t angle = Rand(1, 360);
@@ -125,11 +120,9 @@ int32_t TParticle::Energize(int32_t x, int32_t y, int32_t kind, float distance,
   float alpha = RndF(1, 2.5);
   CreateParticle(sx, sy, static_cast<float>(angle + 180), speed, alpha, scale, t.r, t.g, t.b, kind,
                  0);
-  return 0;
 }
 
-int32_t TParticle::Collision(int32_t x, int32_t y, float direction, float,
-                             const std::string& colour) {
+void TParticle::Collision(int32_t x, int32_t y, float direction, float, const std::string& colour) {
   listexists = true;
   const Tint t = TintOf(colour);
   const int32_t count = Rand(5, 10);
@@ -140,25 +133,22 @@ int32_t TParticle::Collision(int32_t x, int32_t y, float direction, float,
     int32_t frame = Rand(0, 3);
     CreateParticle(x, y, heading, speed, 1, 1, t.r, t.g, t.b, kBits, frame);
   }
-  return 0;
 }
 
-int32_t TParticle::Smoke(int32_t x, int32_t y, const std::string& colour, float direction,
-                         float speed, float alpha) {
+void TParticle::Smoke(int32_t x, int32_t y, const std::string& colour, float direction, float speed,
+                      float alpha) {
   const Tint t = TintOrRandom(colour);
   CreateParticle(x, y, direction, speed, alpha, RndF(1, 2), t.r, t.g, t.b, kFlare, 0);
-  return 0;
 }
 
-int32_t TParticle::Trail(int32_t x, int32_t y, const std::string& colour, float direction,
-                         float speed, float alpha, float scale, int32_t kind) {
+void TParticle::Trail(int32_t x, int32_t y, const std::string& colour, float direction, float speed,
+                      float alpha, float scale, int32_t kind) {
   const Tint t = TintOrRandom(colour);
   CreateParticle(x, y, direction, speed, alpha, scale, t.r, t.g, t.b, kind, 0);
-  return 0;
 }
 
-int32_t TParticle::UpdateParticlesAll() {
-  if (!listexists) return 0;
+void TParticle::UpdateParticlesAll() {
+  if (!listexists) return;
   // Those that live on close up in order over those that faded out.
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -167,7 +157,6 @@ int32_t TParticle::UpdateParticlesAll() {
     ++kept;
   }
   list.resize(kept);
-  return 0;
 }
 
 bool TParticle::UpdateParticle() {
@@ -206,8 +195,8 @@ bool TParticle::UpdateParticle() {
   return !(a < 0.1f);
 }
 
-int32_t TParticle::DrawParticlesAll(float tween) {
-  if (!listexists) return 0;
+void TParticle::DrawParticlesAll(float tween) {
+  if (!listexists) return;
   if (gDebugMode != 0) {
     SetBlend(kAlphaBlend);
     SetRotation(0);
@@ -217,10 +206,9 @@ int32_t TParticle::DrawParticlesAll(float tween) {
   ResetDrawing(255, 255, 255, 1, kLightBlend);
   for (const TParticle& p : list) p.DrawParticle(tween);
   ResetDrawing(255, 255, 255, 1, kLightBlend);
-  return 0;
 }
 
-int32_t TParticle::DrawParticle(float) const {
+void TParticle::DrawParticle(float) const {
   const float s = track ? track->scale : 1.0f;
   SetScale(s * scale, s * scale);
   SetRotation(static_cast<float>(Atan2Deg(yvel, xvel)));
@@ -247,7 +235,6 @@ int32_t TParticle::DrawParticle(float) const {
     default:
       break;
   }
-  return 0;
 }
 
 const std::vector<TParticle>& TParticle::Particles() {

@@ -34,43 +34,40 @@ class TParticle {
   static TImage img_Ring;
 
   // Loads the four pictures from the data folder (flare, spark and ring centred, the debris strip
-  // as four frames of 4 x 4 with its handle at the corner). Always 0.
-  static int32_t SetUpParticleImage();
+  // as four frames of 4 x 4 with its handle at the corner).
+  static void SetUpParticleImage();
   // Drops every particle (logged as "TParticle.ClearAll"); nothing before the list exists.
-  // Always 0.
-  static int32_t ClearAll();
-  // Makes one particle unless the detail option is off or more than CMAX_PARTICLES live. Always 0.
-  static int32_t CreateParticle(int32_t x, int32_t y, float direction, float speed, float alpha,
-                                float scale, int32_t r, int32_t g, int32_t b, int32_t typ,
-                                int32_t im);
-  // A burst of 80 sparks for kind 2, else of 40 particles of that type, in the colour. Always 0.
-  static int32_t Explosion(int32_t x, int32_t y, const std::string& colour, int32_t kind,
-                           float size);
-  // One white ring that grows where it stands. Always 0.
-  static int32_t Ring(int32_t x, int32_t y, const std::string& colour, float alpha);
+  static void ClearAll();
+  // Makes one particle unless the detail option is off or more than CMAX_PARTICLES live.
+  static void CreateParticle(int32_t x, int32_t y, float direction, float speed, float alpha,
+                             float scale, int32_t r, int32_t g, int32_t b, int32_t typ, int32_t im);
+  // A burst of 80 sparks for kind 2, else of 40 particles of that type, in the colour.
+  static void Explosion(int32_t x, int32_t y, const std::string& colour, int32_t kind, float size);
+  // One white ring that grows where it stands.
+  static void Ring(int32_t x, int32_t y, const std::string& colour, float alpha);
   // One particle of the kind and scale appearing at the distance from (x, y) and drifting back
-  // toward it. Always 0.
-  static int32_t Energize(int32_t x, int32_t y, int32_t kind, float distance,
-                          const std::string& colour, float scale);
-  // 5 to 10 debris bits in the colour, each turned further from the direction. Always 0.
-  static int32_t Collision(int32_t x, int32_t y, float direction, float speed,
-                           const std::string& colour);
+  // toward it.
+  static void Energize(int32_t x, int32_t y, int32_t kind, float distance,
+                       const std::string& colour, float scale);
+  // 5 to 10 debris bits in the colour, each turned further from the direction.
+  static void Collision(int32_t x, int32_t y, float direction, float speed,
+                        const std::string& colour);
   // One flare of random size in the colour ("" a random one) moving in the direction at the
-  // speed. Always 0.
-  static int32_t Smoke(int32_t x, int32_t y, const std::string& colour, float direction,
-                       float speed, float alpha);
-  // One particle of the kind with every property given; "" a random colour. Always 0.
-  static int32_t Trail(int32_t x, int32_t y, const std::string& colour, float direction,
-                       float speed, float alpha, float scale, int32_t kind);
-  // One update step of every particle; those that fade out leave the list. Always 0.
-  static int32_t UpdateParticlesAll();
+  // speed.
+  static void Smoke(int32_t x, int32_t y, const std::string& colour, float direction, float speed,
+                    float alpha);
+  // One particle of the kind with every property given; "" a random colour.
+  static void Trail(int32_t x, int32_t y, const std::string& colour, float direction, float speed,
+                    float alpha, float scale, int32_t kind);
+  // One update step of every particle; those that fade out leave the list.
+  static void UpdateParticlesAll();
   // One update step of this particle: false once it has faded out and must leave the list.
   bool UpdateParticle();
   // Draws every particle additively at the current camera origin (tween is not applied), with
-  // the particle count first in debug mode. Always 0.
-  static int32_t DrawParticlesAll(float tween);
-  // Draws this particle. Always 0.
-  int32_t DrawParticle(float tween) const;
+  // the particle count first in debug mode.
+  static void DrawParticlesAll(float tween);
+  // Draws this particle.
+  void DrawParticle(float tween) const;
 
   // The live particles in creation order; empty before the list exists.
   static const std::vector<TParticle>& Particles();

@@ -145,17 +145,17 @@ void TWeapon::Draw(float tween) const {
   DrawImage(img, sx, sy, 0);
 }
 
-int32_t TWeapon::CheckWalls() {
-  if (!track) return 0;
+bool TWeapon::CheckWalls() {
+  if (!track) return false;
   TWallCrossing hit = TWallCrossing::First(*track, oldx, oldy, x, y);
-  if (!hit.p) return 0;
+  if (!hit.p) return false;
   x = oldx;
   y = oldy;
   const float wall =
       static_cast<float>(GetDirection(static_cast<float>(hit.p->x), static_cast<float>(hit.p->y),
                                       static_cast<float>(hit.q->x), static_cast<float>(hit.q->y)));
   direction = static_cast<float>(wall + GetDiffBetweenTwoAngles(direction, wall, 0));
-  return 1;
+  return true;
 }
 
 TCar* TWeapon::CheckShips(float reach) const {

@@ -16,14 +16,13 @@
 
 #include "platform/audio.h"
 #include "platform/graphics.h"
-
-class TCar;
+#include "race/car.h"
 
 class TWeapon {
  public:
   // The kinds, numbered by the weapon code whose hit they report.
-  static constexpr int32_t kPlasma = 1, kLaser = 3, kMine = 5, kMissile = 6, kCannon = 8,
-                           kBomb = 10;
+  static constexpr int32_t kPlasma = TCar::kPlasma, kLaser = TCar::kLaser, kMine = TCar::kMines,
+                           kMissile = TCar::kMissile, kCannon = TCar::kCannon, kBomb = TCar::kBomb;
   // How far (units) a shot that never ends by itself may stray outside the grid before it is
   // dropped without a trace.
   static constexpr float kStrayLimit = 10000;
@@ -50,14 +49,14 @@ class TWeapon {
   static void UpdateAll();
   // Draws every live weapon additively at the track's zoom, between its last two positions.
   static void DrawAll(float tween);
-  // One update step of this weapon. Always 0.
-  virtual int32_t Update() = 0;
+  // One update step of this weapon.
+  virtual void Update() = 0;
   // Draws this weapon's picture, turned to its heading and tinted, unless its point lies 32
   // pixels or more off the screen.
   void Draw(float tween) const;
-  // 1 when the last step crossed a wall: the weapon is then back at the step's start with its
-  // heading mirrored in that wall; else 0.
-  int32_t CheckWalls();
+  // True when the last step crossed a wall: the weapon is then back at the step's start with its
+  // heading mirrored in that wall.
+  bool CheckWalls();
   // The first ship of TCar::list below damage 100, not the firer, nearer than reach; none.
   TCar* CheckShips(float reach) const;
   // 1 after setting off the first mine of another ship, else the first bomb of any ship, nearer

@@ -16,18 +16,17 @@ constexpr float kPush = 10;
 constexpr int32_t kZoomAfterMs = 1500;
 }  // namespace
 
-int32_t TWeapon_Bomb::Create(TCar& car) {
+void TWeapon_Bomb::Create(TCar& car) {
   auto bomb = std::make_shared<TWeapon_Bomb>();
   bomb->timer = gMillisecs;
   const TCar* player = TCar::SelectHumanCar();
   if (player && car.id == player->id) zoomtime = gMillisecs + CWEAPONLIFE_BOMB + kZoomAfterMs;
   Launch(std::move(bomb), car, img_Bomb, CWEAPONSPEED_BOMB, snd_Bomb);
-  return 0;
 }
 
-int32_t TWeapon_Bomb::Update() {
+void TWeapon_Bomb::Update() {
   direction -= 1;
-  if (!(gMillisecs > timer + CWEAPONLIFE_BOMB)) return 0;
+  if (!(gMillisecs > timer + CWEAPONLIFE_BOMB)) return;
   for (const auto& car : TCar::list) {
     if (car->damage >= 100) continue;
     const float cx = static_cast<float>(car->x), cy = static_cast<float>(car->y);
@@ -39,5 +38,4 @@ int32_t TWeapon_Bomb::Update() {
   PlaySound(snd_Explosion_Medium, chn_FX);
   TParticle::Ring(TruncToInt(x), TruncToInt(y), colour, 1.0f);
   Expire(3);
-  return 0;
 }

@@ -16,8 +16,8 @@ class TWeapon_Bomb : public TWeapon {
 
   TWeapon_Bomb() : TWeapon(kBomb) {}
 
-  // One update step. Always 0.
-  int32_t Update() override;
-  // Drops one at the ship's centre; the player's bomb also sets zoomtime. Always 0.
-  static int32_t Create(TCar& car);
+  // One update step.
+  void Update() override;
+  // Drops one at the ship's centre; the player's bomb also sets zoomtime.
+  static void Create(TCar& car);
 };

@@ -3,18 +3,16 @@
 #include "race/car.h"
 #include "race/weapon_set.h"
 
-int32_t TWeapon_Cannon::Create(TCar& car) {
+void TWeapon_Cannon::Create(TCar& car) {
   Launch(std::make_shared<TWeapon_Cannon>(), car, img_Cannon, CWEAPONSPEED_CANNON, snd_Cannon);
-  return 0;
 }
 
-int32_t TWeapon_Cannon::Update() {
+void TWeapon_Cannon::Update() {
   Move();
-  if (CheckWalls() == 1) Expire(2);
+  if (CheckWalls()) Expire(2);
   if (TCar* ship = CheckShips(24)) {
     ship->Hit(kCannon, 0, 0);
     Expire(2);
   }
   if (CheckMines() == 1) Expire(2);
-  return 0;
 }

@@ -10,23 +10,21 @@ constexpr int32_t kBounces = 4;
 constexpr int32_t kSurvivalBounces = 10;
 }  // namespace
 
-int32_t TWeapon_Laser::Create(TCar& car) {
+void TWeapon_Laser::Create(TCar& car) {
   Launch(std::make_shared<TWeapon_Laser>(), car, img_Laser, CWEAPONSPEED_LASER, snd_Laser);
-  return 0;
 }
 
-int32_t TWeapon_Laser::Update() {
+void TWeapon_Laser::Update() {
   Move();
-  if (CheckWalls() == 1) {
+  if (CheckWalls()) {
     ++bouncecount;
     SetChannelVolume(PlaySound(snd_Ricochet, chn_Weapons), GetVolume());
   }
-  if (bouncecount > (gRaceType == 4 ? kSurvivalBounces : kBounces)) Expire(2);
+  if (bouncecount > (gRaceType == kRaceSurvival ? kSurvivalBounces : kBounces)) Expire(2);
   if (TCar* ship = CheckShips(24)) {
     ship->Hit(kLaser, 0, 0);
     Expire(2);
-    return 0;
+    return;
   }
   if (CheckMines() == 1) Expire(2);
-  return 0;
 }

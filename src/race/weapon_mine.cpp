@@ -4,17 +4,15 @@
 #include "race/car.h"
 #include "race/weapon_set.h"
 
-int32_t TWeapon_Mine::Create(TCar& car) {
+void TWeapon_Mine::Create(TCar& car) {
   Launch(std::make_shared<TWeapon_Mine>(), car, img_Mine, CWEAPONSPEED_MINE, snd_Mine);
-  return 0;
 }
 
-int32_t TWeapon_Mine::Update() {
+void TWeapon_Mine::Update() {
   direction += 1;
   Move();
   if (TCar* ship = CheckShips(24)) {
     ship->Hit(kMine, 0, 0);
     Expire(1);
   }
-  return 0;
 }

@@ -10,8 +10,8 @@ class TWeapon_Mine : public TWeapon {
  public:
   TWeapon_Mine() : TWeapon(kMine) {}
 
-  // One update step. Always 0.
-  int32_t Update() override;
-  // Lays one at the ship's centre, heading as the ship does. Always 0.
-  static int32_t Create(TCar& car);
+  // One update step.
+  void Update() override;
+  // Lays one at the ship's centre, heading as the ship does.
+  static void Create(TCar& car);
 };

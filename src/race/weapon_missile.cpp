@@ -11,12 +11,11 @@ constexpr float kNoTarget = 9999;  // ships this far or farther are never chased
 constexpr float kCone = 45;        // the target must lie less than this off the heading
 }  // namespace
 
-int32_t TWeapon_Missile::Create(TCar& car) {
+void TWeapon_Missile::Create(TCar& car) {
   Launch(std::make_shared<TWeapon_Missile>(), car, img_Missile, CWEAPONSPEED_MISSILE, snd_Missile);
-  return 0;
 }
 
-int32_t TWeapon_Missile::Update() {
+void TWeapon_Missile::Update() {
   // The nearest live ship but the firer's, from where the missile stands before it moves; the
   // first in race order of equally near ones.
   const TCar* target = nullptr;
@@ -38,16 +37,15 @@ int32_t TWeapon_Missile::Update() {
     if (std::fabs(d) < kCone) direction += d >= 0 ? CWEAPONTURN_MISSILE : -CWEAPONTURN_MISSILE;
   }
   Move();
-  if (CheckWalls() == 1) Expire(2);
+  if (CheckWalls()) Expire(2);
   if (TCar* ship = CheckShips(24)) {
     ship->Hit(kMissile, 0, 0);
     Expire(3);
-    return 0;
+    return;
   }
   if (CheckMines() == 1) {
     Expire(2);
-    return 0;
+    return;
   }
   Puff(32, 0.85f);
-  return 0;
 }

@@ -3,22 +3,20 @@
 #include "race/car.h"
 #include "race/weapon_set.h"
 
-int32_t TWeapon_Plasma::Create(TCar& car) {
+void TWeapon_Plasma::Create(TCar& car) {
   Launch(std::make_shared<TWeapon_Plasma>(), car, img_Plasma, CWEAPONSPEED_PLASMA, snd_Plasma);
-  return 0;
 }
 
-int32_t TWeapon_Plasma::Update() {
+void TWeapon_Plasma::Update() {
   Move();
-  if (CheckWalls() == 1) Expire(1);
+  if (CheckWalls()) Expire(1);
   if (TCar* ship = CheckShips(32)) {
     ship->Hit(kPlasma, 0, 0);
     Expire(1);
   }
   if (CheckMines() == 1) {
     Expire(1);
-    return 0;
+    return;
   }
   Puff(16, 0.75f);
-  return 0;
 }

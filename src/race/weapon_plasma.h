@@ -12,8 +12,8 @@ class TWeapon_Plasma : public TWeapon {
 
   TWeapon_Plasma() : TWeapon(kPlasma) {}
 
-  // One update step. Always 0.
-  int32_t Update() override;
-  // Fires one from the ship's centre on its heading. Always 0.
-  static int32_t Create(TCar& car);
+  // One update step.
+  void Update() override;
+  // Fires one from the ship's centre on its heading.
+  static void Create(TCar& car);
 };

@@ -20,17 +20,17 @@ void MoveOrigin(const TTrack& t) {
   }
   oldoriginx = originx;
   oldoriginy = originy;
-  if (t.mode == 1) {
+  if (t.mode == TTrack::kEditing) {
     // A key is tested first; the control only when its key is not held.
     if (KeyDown(kKeyLeft) || ButtonDown(0)) originx += kPanStep;
     if (KeyDown(kKeyRight) || ButtonDown(1)) originx -= kPanStep;
     if (KeyDown(kKeyUp) || ButtonDown(2)) originy += kPanStep;
     if (KeyDown(kKeyDown) || ButtonDown(3)) originy -= kPanStep;
-  } else if (t.mode != 4) {
+  } else if (t.mode != TTrack::kEditorMenu) {
     originx = static_cast<float>(screenW / 2 - ship_x);
     originy = static_cast<float>(screenH / 2 - ship_y);
   }
-  if (t.editing == 1) {
+  if (t.editing) {
     // The far edge wins where the grid is smaller than the screen.
     if (originx > 0) originx = 0;
     if (originx < screenW - t.trackw * t.tilesize) originx = screenW - t.trackw * t.tilesize;
@@ -63,20 +63,19 @@ double ViewScale(int32_t view) {
   }
 }
 
-int32_t UpdateOrigin() {
+void UpdateOrigin() {
   if (track) MoveOrigin(*track);
-  return 0;
 }
 
-int32_t TTrack::UpdateTrackScale() {
-  if (mode == 1 || mode == 4) {
+void TTrack::UpdateTrackScale() {
+  if (mode == TTrack::kEditing || mode == TTrack::kEditorMenu) {
     scale = 1.0f;
     MoveOrigin(*this);
-    return 0;
+    return;
   }
   double target = ViewScale(OpView);
   double speed = GetGameSpeed();
-  if (mode == 2 && racestatus == 0) {
+  if (mode == TTrack::kRacing && racestatus == 0) {
     // The grid phase: far out for two seconds from the banner's first frame, then in slowly.
     if (gMillisecs < gridstarttime + 500) {
       target = 0.2;
@@ -90,5 +89,4 @@ int32_t TTrack::UpdateTrackScale() {
   }
   if (gDebugMode != 0 && KeyDown(kKeyF1)) scale = 0.2f;
   MoveOrigin(*this);
-  return 0;
 }

@@ -4,8 +4,8 @@
 #include "platform/text.h"
 #include "track/track_globals.h"
 
-int32_t TCollCircle::Draw() const {
-  if (mystate == 0)
+void TCollCircle::Draw() const {
+  if (!mystate)
     SetColor(255, 255, 255);
   else
     SetColor(255, 0, 0);
@@ -21,5 +21,4 @@ int32_t TCollCircle::Draw() const {
   SetAlpha(1);
   SetScale(1, 1);
   SetColor(255, 255, 255);
-  return 0;
 }

@@ -48,16 +48,16 @@ void Label(int32_t id, float x, float y) {
 // The edit level's point list and its colour, or none.
 const TWayPointList* EditedList(const TTrack& t, int& r, int& g, int& b) {
   switch (t.editlevel) {
-    case 3:
-    case 7:
+    case TTrack::kEditObjects:
+    case TTrack::kEditWalls:
       r = g = b = 64;
       return &t.l_wallpoints;
-    case 5:
+    case TTrack::kEditRacingLine:
       r = g = 0;
       b = 255;
       if (t.currentracingline < 0 || t.currentracingline >= TTrack::kRacingLines) return nullptr;
       return &t.l_waypoints[t.currentracingline];
-    case 6:
+    case TTrack::kEditPitLane:
       r = g = 255;
       b = 0;
       return &t.l_pitwaypoints;
@@ -84,7 +84,7 @@ void DrawPointList(const TTrack& t, float ox, float oy) {
     if (p->id > 1 && previous) DrawLine(ox + previous->x * s, oy + previous->y * s, x, y);
     previous = p.get();
   }
-  if (t.editlevel != 3 && KeyDown(kKeyLeftControl)) {
+  if (t.editlevel != TTrack::kEditObjects && KeyDown(kKeyLeftControl)) {
     std::shared_ptr<TWayPoint> q = t.GetNearestWaypoint(MouseX(), MouseY(), *list, 1);
     if (q) {
       SetColor(0, 255, 255);
@@ -111,9 +111,9 @@ void DrawEditingGrid(const TTrack& t, float ox, float oy) {
 void DrawPlacementPreview(const TTrack& t, float ox, float oy) {
   if (MouseX() >= screenW - kPaletteWidth || TTileSet::selectedtile < 0 || KeyDown(kKeyLeftControl))
     return;
-  if (t.editlevel != 2 && t.editlevel != 3) return;
+  if (t.editlevel != TTrack::kEditTrack && t.editlevel != TTrack::kEditObjects) return;
   const std::vector<TTile>& images =
-      t.editlevel == 2 ? t.tileset->tracktile_array : t.tileset->objecttile_array;
+      t.editlevel == TTrack::kEditTrack ? t.tileset->tracktile_array : t.tileset->objecttile_array;
   // A choice beyond the level's pictures (an empty object folder, say) has nothing to show.
   if (TTileSet::selectedtile >= static_cast<int32_t>(images.size())) return;
   const TImage& img = images[TTileSet::selectedtile].img;
@@ -123,7 +123,7 @@ void DrawPlacementPreview(const TTrack& t, float ox, float oy) {
   const int32_t sx = PointerWorldX() / grid * grid, sy = PointerWorldY() / grid * grid;
   const int32_t cx = TruncToInt(sx / t.mastertilesize), cy = TruncToInt(sy / t.mastertilesize);
   const float w = ImageWidth(img) * s, h = ImageHeight(img) * s;
-  if (t.editlevel == 2) {
+  if (t.editlevel == TTrack::kEditTrack) {
     SetAlpha(0.5f);
     SetColor(255, 255, 0);
     DrawRect(ox + t.mastertilesize * cx, oy + t.mastertilesize * cy, w, h);
@@ -135,7 +135,7 @@ void DrawPlacementPreview(const TTrack& t, float ox, float oy) {
   SetColor(255, 255, 255);
   MidHandleImage(img);
   SetRotation(static_cast<float>(t.currentrot));
-  if (t.editlevel == 2)
+  if (t.editlevel == TTrack::kEditTrack)
     DrawImage(img, PointerX(), PointerY());
   else
     DrawImage(img, sx - std::fabs(originx), sy - std::fabs(originy));
@@ -146,7 +146,9 @@ void DrawPlacementPreview(const TTrack& t, float ox, float oy) {
 }  // namespace
 
 int32_t PickedObject(const TTrack& t) {
-  if (t.mode != 1 || t.editlevel != 3 || !KeyDown(kKeyLeftControl)) return -1;
+  if (t.mode != TTrack::kEditing || t.editlevel != TTrack::kEditObjects ||
+      !KeyDown(kKeyLeftControl))
+    return -1;
   return t.GetClosestOb(PointerWorldX(), PointerWorldY());
 }
 
@@ -165,7 +167,7 @@ void DrawCheckPointOverlay(const TTrack& t, float ox, float oy) {
   const TCar* human = TCar::SelectHumanCar();
   for (const auto& line : t.l_waylines) {
     if (!line) continue;
-    const bool passed = t.mode == 2 && human && human->lastwayline >= line->id;
+    const bool passed = t.mode == TTrack::kRacing && human && human->lastwayline >= line->id;
     if (passed)
       SetColor(0, 0, 0);
     else

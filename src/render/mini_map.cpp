@@ -29,14 +29,14 @@ void DrawPreviewTexts(const TTrack& t) {
 
 }  // namespace
 
-int32_t TTrack::DrawMiniMap(int32_t preview) {
-  if (OpMap == 0) return 0;
+void TTrack::DrawMiniMap(bool preview) {
+  if (OpMap == 0) return;
   int32_t ox = mapoffsetx, oy = mapoffsety;
   if (preview != 0) {
     ox += gOffSetX + 535 - actualtrackw / 2;
     oy += gOffSetY + 250 - actualtrackh / 2;
     DrawPreviewTexts(*this);
-    if (l_waylines.empty()) return 0;
+    if (l_waylines.empty()) return;
   }
   SetAlpha(preview != 0 ? kPreviewAlpha : kMapAlpha);
   SetScale(1, 1);
@@ -59,5 +59,4 @@ int32_t TTrack::DrawMiniMap(int32_t preview) {
       }
   }
   if (preview == 0) TCar::DrawAllMini();
-  return 0;
 }

@@ -21,9 +21,9 @@ Star Star::Create(double x, double y, double z, double intensity) {
   return s;
 }
 
-int Star::render(float ox, float oy) const {
+void Star::render(float ox, float oy) const {
   const int w = GraphicsWidth(), h = GraphicsHeight();
-  if (w <= 0 || h <= 0) return 0;
+  if (w <= 0 || h <= 0) return;
   SetAlpha(static_cast<float>(intensity / 255));
   const double d = intensity / 512;
   const double px = w - std::fabs(std::fmod(ox * z + x, w));
@@ -37,5 +37,4 @@ int Star::render(float ox, float oy) const {
     SetScale(static_cast<float>(d), static_cast<float>(d));
     DrawImage(img_Star, static_cast<float>(px), static_cast<float>(py));
   }
-  return 0;
 }

@@ -22,6 +22,5 @@ class Star {
   // Draws the star for the scroll offsets: a grey point up to a brightness of 128, else the
   // picture at a scale of brightness / 512, both at alpha brightness / 255. It moves left and up
   // as the offsets grow and comes back at the far edge. Leaves its colour, alpha and scale.
-  // Always 0.
-  int render(float ox, float oy) const;
+  void render(float ox, float oy) const;
 };

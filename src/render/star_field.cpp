@@ -22,8 +22,7 @@ std::unique_ptr<StarField> StarField::Create(int32_t count) {
   return field;
 }
 
-int StarField::draw(double x, double y, double factor) const {
+void StarField::draw(double x, double y, double factor) const {
   const double sx = std::fabs(10000 + x * factor), sy = std::fabs(10000 + y * factor);
   for (const Star& s : starList) s.render(static_cast<float>(sx), static_cast<float>(sy));
-  return 0;
 }

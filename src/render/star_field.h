@@ -16,6 +16,6 @@ class StarField {
   // 8i - 4 up to 8i + 4 and brightness 32i - 1.
   static std::unique_ptr<StarField> Create(int32_t count);
 
-  // Draws every star with the offsets |10000 + x * factor| and |10000 + y * factor|. Always 0.
-  int draw(double x, double y, double factor) const;
+  // Draws every star with the offsets |10000 + x * factor| and |10000 + y * factor|.
+  void draw(double x, double y, double factor) const;
 };

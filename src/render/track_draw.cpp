@@ -229,7 +229,7 @@ void DrawTiles(const TTrack& t, float ox, float oy) {
       MidHandleImage(img);
       SetRotation(static_cast<float>(cell.rotation));
       if (cell.id == kPitTile) {
-        if (gRaceType == 3 || gRaceType == 4)
+        if (gRaceType == kRaceEliminator || gRaceType == kRaceSurvival)
           SetColor(128, 128, 128);
         else
           SetColor(0, 255, 0);
@@ -270,7 +270,7 @@ void DrawObjects(const TTrack& t, float ox, float oy, int32_t picked) {
 
 }  // namespace
 
-int32_t TTrack::Draw(float tween) {
+void TTrack::Draw(float tween) {
   ResetDrawing(255, 255, 255, 1, kLightBlend);
   SetScale(1, 1);
   const float ox = (1 - tween) * oldoriginx + tween * originx;
@@ -280,7 +280,7 @@ int32_t TTrack::Draw(float tween) {
     DrawTiles(*this, ox, oy);
     DrawObjects(*this, ox, oy, PickedObject(*this));
   }
-  if (editlevel == 4 || gDebugMode != 0) DrawCheckPointOverlay(*this, ox, oy);
-  if (mode == 1) DrawEditingOverlays(*this, ox, oy);
-  return 0;
+  if (editlevel == TTrack::kEditCheckPoints || gDebugMode != 0)
+    DrawCheckPointOverlay(*this, ox, oy);
+  if (mode == TTrack::kEditing) DrawEditingOverlays(*this, ox, oy);
 }

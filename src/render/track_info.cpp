@@ -28,7 +28,7 @@ void DrawBanner(const TTrack& t) {
   DrawRect(0, static_cast<float>(screenH - 130), static_cast<float>(screenW), 100);
   SetColor(255, 255, 255);
   const float cx = static_cast<float>(screenW / 2);
-  if (gRaceType == 2)
+  if (gRaceType == kRaceTournament)
     DrawMyText(LocaleText("Race") + " " + IntToString(racenum), cx,
                static_cast<float>(screenH - 110), 1, 1, 0.4f, bannerfade);
   DrawMyText(t.name, cx, static_cast<float>(screenH - 80), 1, 1, 1.0f, bannerfade);
@@ -44,11 +44,11 @@ void Announce(const std::string& text, const TSound& voice) {
 
 }  // namespace
 
-int32_t TTrack::DrawInfo() {
+void TTrack::DrawInfo() {
   TCar* human = TCar::SelectHumanCar();
-  if (!human) return 0;
+  if (!human) return;
   human->DrawRaceInfo();
-  if (mode != 2 || racestatus != 0) return 0;
+  if (mode != TTrack::kRacing || racestatus != 0) return;
 
   human->shieldalpha = 1.0f;
   if (gridstarttime == 0) {
@@ -81,5 +81,4 @@ int32_t TTrack::DrawInfo() {
     racestarttime = gMillisecs;
     ResumeChannel(chn_Music);
   }
-  return 0;
 }

@@ -10,5 +10,5 @@ double ViewScale(int32_t view);
 
 // Keeps the old origin and moves the camera one logic update: panned by the arrow keys or the
 // controls while editing, still in the editor menu, else centred on the player's ship (on world
-// point (0, 0) without one); held within the grid while the run is the editor's. Always 0.
-int32_t UpdateOrigin();
+// point (0, 0) without one); held within the grid while the run is the editor's.
+void UpdateOrigin();

@@ -28,8 +28,7 @@ std::vector<std::string> TTileSet::TileNames(const std::string& path) {
   return names;
 }
 
-int32_t TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& tiles,
-                            int32_t companions) {
+void TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& tiles, int32_t companions) {
   AppLog("LoadTiles:" + folder);
   tilesperpage = screenH / 64 - 1;
   if (FileType(gAppLoc + folder) != 2)
@@ -48,10 +47,7 @@ int32_t TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& tiles
     }
     tiles.push_back(std::move(tile));
   }
-  return 0;
 }
 
 // The palette itself joins here with the track editor.
-int32_t TTileSet::DrawTileSetPanel(int32_t) const {
-  return 0;
-}
+void TTileSet::DrawTileSetPanel(int32_t) const {}

@@ -27,12 +27,11 @@ class TTileSet {
   // Fills tiles (empty on entry) from a folder of the data folder ending with "/": one tile per
   // qualifying name, in order (see TileNames); companions 1 also loads each tile's "Pat" pattern
   // and "Mini" picture. A picture that cannot be loaded leaves its field empty and the tile keeps
-  // its place. Always 0.
-  static int32_t LoadTiles(const std::string& folder, std::vector<TTile>& tiles,
-                           int32_t companions);
+  // its place.
+  static void LoadTiles(const std::string& folder, std::vector<TTile>& tiles, int32_t companions);
 
-  // Draws the editor's palette column and help texts for the edit level. Always 0.
-  int32_t DrawTileSetPanel(int32_t level) const;
+  // Draws the editor's palette column and help texts for the edit level.
+  void DrawTileSetPanel(int32_t level) const;
 
   // The names of a folder that take a tile id, in id order: the entries whose names end in
   // exactly ".png" and hold neither "Pat" nor "Mini", sorted by character code. Empty when the

@@ -27,7 +27,7 @@ std::unique_ptr<TTrack> TTrack::Create() {
   return t;
 }
 
-int32_t TTrack::EraseTrack() {
+void TTrack::EraseTrack() {
   for (auto& level : tile_level)
     for (auto& column : level)
       for (TTileData& cell : column) {
@@ -42,7 +42,6 @@ int32_t TTrack::EraseTrack() {
   l_pitwaypoints.clear();
   l_wallpoints.clear();
   currentracingline = 0;
-  return 0;
 }
 
 std::shared_ptr<TWayPoint> TTrack::GetWayPoint(int32_t n, const TWayPointList& list) const {
@@ -51,7 +50,7 @@ std::shared_ptr<TWayPoint> TTrack::GetWayPoint(int32_t n, const TWayPointList& l
 
 std::shared_ptr<TWayPoint> TTrack::GetNearestWaypoint(int32_t x, int32_t y,
                                                       const TWayPointList& list,
-                                                      int32_t add_origin) const {
+                                                      bool add_origin) const {
   float qx = static_cast<float>(x), qy = static_cast<float>(y);
   if (add_origin == 1) {
     qx += std::fabs(originx);
@@ -91,7 +90,7 @@ int32_t TTrack::GetClosestOb(int32_t x, int32_t y) const {
 }
 
 void TTrack::GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& out_y,
-                                 int32_t add_origin) const {
+                                 bool add_origin) const {
   float qx = static_cast<float>(x), qy = static_cast<float>(y);
   if (add_origin != 0) {
     qx += std::fabs(originx);
@@ -113,8 +112,7 @@ void TTrack::GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& 
   }
 }
 
-int32_t TTrack::SetTrackColour(int32_t i) {
+void TTrack::SetTrackColour(int32_t i) {
   i_Colour = i > 8 ? 1 : i;
   if (i_Colour >= 1) s_Colour = kTrackColours[i_Colour - 1];
-  return 0;
 }

@@ -22,10 +22,30 @@ class TTrack {
   static constexpr int kTrackH = 24;       // grid height in cells
   static constexpr int kRacingLines = 10;  // racing lines 0 to 9
 
+  // The state of play, `mode`.
+  enum Mode : int32_t {
+    kEnded = 0,  // a race or editor run has ended
+    kEditing = 1,
+    kRacing = 2,
+    kPaused = 3,
+    kEditorMenu = 4,
+  };
+
+  // What the editor places and deletes, `editlevel`.
+  enum EditLevel : int32_t {
+    kEditBase = 1,  // the base level's tiles (stored, never drawn)
+    kEditTrack = 2,
+    kEditObjects = 3,
+    kEditCheckPoints = 4,
+    kEditRacingLine = 5,
+    kEditPitLane = 6,
+    kEditWalls = 7,
+  };
+
   std::string name;           // the loaded track file's name without ".trk"
-  int32_t mode = 1;           // 0 ended, 1 editing, 2 racing, 3 paused, 4 editor menu
+  int32_t mode = kEditing;    // Mode
   int32_t racestatus = 0;     // 0 on the grid, 1 racing
-  int32_t editing = 0;        // 1 while the run is the editor's
+  bool editing = false;       // while the run is the editor's
   int32_t racestarttime = 0;  // game time (ms) from which race and lap times count
   int32_t gridstarttime = 0;  // game time (ms) at which the grid phase began
   int32_t totallaps = 0;
@@ -45,8 +65,7 @@ class TTrack {
   int32_t i_Colour = 1;                // track colour index, 1 to 8
   std::string s_Colour = "$FFFF0000";  // that colour as "$AARRGGBB"
   std::unique_ptr<TTileSet> tileset;
-  int32_t editlevel =
-      2;  // 1 base, 2 track, 3 objects, 4 check-points, 5 racing line, 6 pit, 7 walls
+  int32_t editlevel = kEditTrack;                       // EditLevel
   TTileData tile_level[kLevels][kTrackW][kTrackH];      // [level][x][y]
   std::vector<TTileData> l_objects;                     // in placement order
   TWayLineList l_waylines;                              // check-point lines, ids 1, 2, 3 ...
@@ -61,9 +80,9 @@ class TTrack {
   // A track with every cell empty, empty lists, 10 laps and the tile set of the data folder.
   static std::unique_ptr<TTrack> Create();
 
-  // Writes the track to "Tracks/<name>.trk" of the save folder; 1 when written, 0 when refused or
-  // when the file could not be written (an older file of that name is then left as it was).
-  int32_t SaveTrack(const std::string& track_name);
+  // Writes the track to "Tracks/<name>.trk" of the save folder; false when refused or when the
+  // file could not be written (an older file of that name is then left as it was).
+  bool SaveTrack(const std::string& track_name);
 
   // Reads the named track, built-in first, then from the save folder, with its lap record; false
   // when it cannot be found or read, which leaves the track erased with no name or record.
@@ -73,18 +92,18 @@ class TTrack {
   // first origin (logged).
   void MeasureTrack();
 
-  // Empties every cell and list and selects racing line 0; everything else stays. Always 0.
-  int32_t EraseTrack();
+  // Empties every cell and list and selects racing line 0; everything else stays.
+  void EraseTrack();
 
   // The first point of the list whose id is n or more, else the list's first point; none for an
   // empty list.
   std::shared_ptr<TWayPoint> GetWayPoint(int32_t n, const TWayPointList& list) const;
 
   // The point of the list nearest to (x, y), the earlier of two at the same distance; with
-  // add_origin 1, (x, y) is a screen position and the camera offset is added first. None for an
+  // add_origin, (x, y) is a screen position and the camera offset is added first. None for an
   // empty list.
   std::shared_ptr<TWayPoint> GetNearestWaypoint(int32_t x, int32_t y, const TWayPointList& list,
-                                                int32_t add_origin) const;
+                                                bool add_origin) const;
 
   // The first check-point line whose id is n or more, else the first line; none when there is
   // none.
@@ -95,25 +114,25 @@ class TTrack {
   // objects.
   int32_t GetClosestOb(int32_t x, int32_t y) const;
 
-  // Writes into out_x, out_y the check-point line end nearest to (x, y) (with add_origin not 0,
+  // Writes into out_x, out_y the check-point line end nearest to (x, y) (with add_origin,
   // (x, y) is a screen position and the camera offset is added first): the earlier line and
   // within a line the first end on equal distances; an open line's second end counts as
   // (-1, -1). Leaves them as they were when there are no lines.
   void GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& out_y,
-                           int32_t add_origin) const;
+                           bool add_origin) const;
 
   // ---- readying a race (src/game) ----
 
-  // Loads the named track (ReadTrack) and readies it for a race (music 1: with the pre-race
-  // prompt and music) or for the preview and editor (music 0): the ships and their grid, the
+  // Loads the named track (ReadTrack) and readies it for a race (music: with the pre-race prompt
+  // and music) or for the preview and editor: the ships and their grid, the
   // camera, the particles and the clocks. A track that cannot be found or read leaves the track
-  // erased. Always 0.
-  int32_t LoadTrack(const std::string& track_name, int32_t music);
+  // erased.
+  void LoadTrack(const std::string& track_name, bool music);
 
   // ---- the camera (src/render) ----
 
-  // Eases the zoom one logic update toward its target, then moves the camera. Always 0.
-  int32_t UpdateTrackScale();
+  // Eases the zoom one logic update toward its target, then moves the camera.
+  void UpdateTrackScale();
 
   // ---- drawing (src/render) ----
 
@@ -122,28 +141,28 @@ class TTrack {
   // the walls (glowing at high detail, plain lines at low detail), the track level's tiles and
   // the objects, each skipped when its centre lies 512 pixels or more off the screen, then the
   // check-point lines (edit level 4 or debug mode) and, while editing, the editor's overlays.
-  // Leaves additive blending. Always 0.
-  int32_t Draw(float tween);
+  // Leaves additive blending.
+  void Draw(float tween);
 
   // Draws the player's race display and, while the ships wait on the grid in a race, the
   // race-start banner and the countdown "3", "2", "1", "GO!", which releases the race. Nothing
-  // without a ship. Always 0.
-  int32_t DrawInfo();
+  // without a ship.
+  void DrawInfo();
 
-  // With the mini-map option on: preview 0 draws the race mini-map at the top left with the
-  // ships' markers, any other value the track screen's preview with the name and lap record
-  // (its map only for a track with check-point lines). Always 0.
-  int32_t DrawMiniMap(int32_t preview);
+  // With the mini-map option on: preview false draws the race mini-map at the top left with the
+  // ships' markers, true the track screen's preview with the name and lap record
+  // (its map only for a track with check-point lines).
+  void DrawMiniMap(bool preview);
 
   // ---- the race (src/race) ----
 
   // Refreshes the race information after a completed lap: ranks the ships by finish order and
-  // gives each its place in it as its position. Always 0.
-  int32_t UpdateRaceInfoTable();
+  // gives each its place in it as its position.
+  void UpdateRaceInfoTable();
 
   // ---- the model (src/track), continued ----
 
   // Sets the colour index (above 8 becomes 1) and its colour text; an index of 0 or less is kept
-  // but leaves the text as it was. Always 0.
-  int32_t SetTrackColour(int32_t i);
+  // but leaves the text as it was.
+  void SetTrackColour(int32_t i);
 };

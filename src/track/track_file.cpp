@@ -232,15 +232,15 @@ void SetTrackNoticeHandler(std::function<void(const std::string& key)> handler) 
   notice_handler = std::move(handler);
 }
 
-int32_t TTrack::SaveTrack(const std::string& track_name) {
+bool TTrack::SaveTrack(const std::string& track_name) {
   if (!IsValidTrackName(track_name) || IsBuiltInTrack(track_name)) {
     AppLog(std::string(kError) + "Track name refused for saving: " + track_name);
     ShowNotice("CMESSAGE_EDITORWARNING_TRACKNAME");
-    return 0;
+    return false;
   }
   if (!HasStartingGrid(*this)) {
     ShowNotice("CMESSAGE_EDITORWARNING_GRID");
-    return 0;
+    return false;
   }
   bool any_point = std::any_of(l_waypoints.begin(), l_waypoints.end(),
                                [](const TWayPointList& line) { return !line.empty(); });
@@ -253,9 +253,9 @@ int32_t TTrack::SaveTrack(const std::string& track_name) {
   if (!WriteTrackFile(*this, path)) {
     AppLog(std::string(kError) + "Track could not be saved: " + path);
     ShowNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 bool TTrack::ReadTrack(const std::string& track_name) {

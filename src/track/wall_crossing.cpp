@@ -11,7 +11,7 @@ TWallCrossing TWallCrossing::First(const TTrack& track, float ax, float ay, floa
     if (p.id >= 1 && q) {
       hit.at = Lines_Intersect(ax, ay, bx, by, static_cast<float>(p.x), static_cast<float>(p.y),
                                static_cast<float>(q->x), static_cast<float>(q->y));
-      if (hit.at.intercept == 1) {
+      if (hit.at.intercept) {
         hit.p = &p;
         hit.q = q;
         return hit;

@@ -61,13 +61,13 @@ TEST(DamageTest, ReachingOneHundredDestroysTheShipOnce) {
   car.damage = 95;
   car.speed = 8;
   car.xvel = 3;
-  car.AddDamage(10, 1);
+  car.AddDamage(10, true);
   EXPECT_EQ(car.damage, 100);
   EXPECT_EQ(car.dietime, ShipWorld::kNow);
   EXPECT_EQ(car.speed, 0);
   EXPECT_EQ(car.xvel, 0);
   EXPECT_EQ(radioqueue.size(), 1u);
-  car.AddDamage(10, 1);
+  car.AddDamage(10, true);
   EXPECT_EQ(radioqueue.size(), 1u) << "a destroyed ship is destroyed once";
 
   // The player's ship passing 80 is warned; a computer's is not.
@@ -75,13 +75,13 @@ TEST(DamageTest, ReachingOneHundredDestroysTheShipOnce) {
   TCar& player = world.AddShip(1, 0, 0);
   player.controller = 1;
   player.damage = 75;
-  player.AddDamage(5, 1);
+  player.AddDamage(5, true);
   EXPECT_EQ(radioqueue.size(), 1u);
-  player.AddDamage(5, 1);
+  player.AddDamage(5, true);
   EXPECT_EQ(radioqueue.size(), 1u);
   TCar& computer = world.AddShip(3, 0, 0);
   computer.damage = 75;
-  computer.AddDamage(5, 1);
+  computer.AddDamage(5, true);
   EXPECT_EQ(radioqueue.size(), 1u);
 }
 
@@ -89,7 +89,7 @@ TEST(DamageTest, DestructionRingsExplodesAndStopsTheShip) {
   WeaponWorld world;
   TCar& car = world.AddShip(2, 40.7, -3.7);
   car.colour = "102030";
-  car.AddDamage(100, 1);
+  car.AddDamage(100, true);
   ASSERT_EQ(ParticlesOfType(TParticle::kRing), 1u);
   const TParticle& ring = TParticle::Particles()[0];
   EXPECT_EQ(ring.x, 40);
@@ -139,7 +139,7 @@ TEST(HitTest, TheWeaponShieldTakesTheHitButNotTheDebris) {
   EXPECT_GE(ParticlesOfType(TParticle::kBits), 5u);
 
   // In an eliminator race a hit slows the ship and starts a spell, but does no damage.
-  gRaceType = 3;
+  gRaceType = kRaceEliminator;
   car.weaponshieldalpha = 0;
   car.Hit(6, 0, 0);
   EXPECT_EQ(car.damage, 0);

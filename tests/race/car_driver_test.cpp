@@ -93,7 +93,7 @@ TEST_F(DriverTest, TheEndOfThePitLaneLeadsBackToTheNearestPointOfTheLine) {
   track->l_pitwaypoints = {TWayPoint::Create(1, 0, 0), TWayPoint::Create(2, 500, 0),
                            TWayPoint::Create(3, 1050, 1000)};
   TCar& car = Driver(0);
-  car.pitting = 1;
+  car.pitting = true;
   car.nextwp = track->l_pitwaypoints[2];
   car.Update();
   EXPECT_EQ(car.pitting, 0);

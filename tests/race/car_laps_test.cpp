@@ -127,7 +127,7 @@ TEST_F(LapTest, ALineWhoseSecondEndIsNotPlacedIsIgnored) {
 }
 
 TEST_F(LapTest, EliminatorDestroysTheLastShipWhenTheSecondLastCompletesALap) {
-  gRaceType = 3;
+  gRaceType = kRaceEliminator;
   for (int32_t id = 1; id <= 12; ++id) world_.AddShip(id, 0, 0);
   for (const auto& car : TCar::list) Cross(*car, 1, 10000);
   auto ship_at = [](int32_t position) { return TCar::GetCarByPosition(position); };
@@ -153,7 +153,7 @@ TEST_F(LapTest, EliminatorDestroysTheLastShipWhenTheSecondLastCompletesALap) {
 }
 
 TEST_F(LapTest, SurvivalRepairsFiveAPerLapAndEndsWithTheLastShipAlive) {
-  gRaceType = 4;
+  gRaceType = kRaceSurvival;
   struct Case {
     double damage, want;
   };

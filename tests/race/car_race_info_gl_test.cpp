@@ -61,7 +61,7 @@ TEST(RaceInfoTest, LapCounterAndDamageBarStandAtTheirPlacesForTheRaceType) {
     EXPECT_TRUE(Near(SceneWorld::Pixel(380, 81), Rgb{}));
     EXPECT_TRUE(Near(SceneWorld::Pixel(380, 88), Rgb{}));
   }
-  gRaceType = 1;
+  gRaceType = kRaceNormal;
 }
 
 TEST(RaceInfoTest, LadderIconsGlideToTheirRowsByTheGameSpeedPerFrame) {

@@ -114,10 +114,10 @@ TEST_F(SoundTest, PausingSilencesTheLoopsAndResumingRestartsEachOnce) {
   player.controller = 1;
   player.DoEngineSound();
   TChannel before = player.chn_MyTerrain;
-  TCar::PauseSound(1);
+  TCar::PauseSound(true);
   EXPECT_TRUE(Silent(Mix()));
   EXPECT_EQ(ChannelPlaying(before), 1) << "the loop runs on silently";
-  TCar::PauseSound(0);
+  TCar::PauseSound(false);
   player.DoEngineSound();
   EXPECT_NE(player.chn_MyTerrain, before);
   EXPECT_EQ(ChannelPlaying(before), 0);
@@ -143,7 +143,7 @@ TEST_F(SoundTest, MissingSoundsAreHarmless) {
   player.DoEngineSound();
   player.speed = 3;
   player.DoEngineSound();
-  TCar::PauseSound(1);
+  TCar::PauseSound(true);
   EXPECT_TRUE(Silent(Mix()));
 }
 

@@ -24,15 +24,15 @@ class RosterTest : public testing::Test {
   void TearDown() override {
     TCar::list.clear();
     gAppLoc.clear();
-    gRaceType = 1;
+    gRaceType = kRaceNormal;
     OpDifficulty = 1;
   }
   vqtest::TemplateDb db_;
 };
 
 TEST_F(RosterTest, CreateMakesTheShipOfItsTeamRow) {
-  ASSERT_EQ(TCar::Create(0, 2), 0);
-  ASSERT_EQ(TCar::Create(0, 3), 0);
+  TCar::Create(0, 2);
+  TCar::Create(0, 3);
   const TCar& sting = *TCar::list[0];
   const TCar& gecko = *TCar::list[1];
   EXPECT_EQ(sting.name, "Sting");
@@ -116,7 +116,7 @@ TEST_F(RosterTest, ResetsKeepOrClearTheFinishTimeAndLeaveWhereAndWhoTheShipIs) {
   car.l_laptimes = {"1", "2"};
   car.chn_MyTerrain = AllocChannel();
   car.nextwp = TWayPoint::Create(1, 0, 0);
-  TCar::ResetCarsAll(0);
+  TCar::ResetCarsAll(false);
   EXPECT_EQ(car.racefinishtime, 58000);
   EXPECT_EQ(car.lapscomplete, -1);
   EXPECT_EQ(car.damage, 0);
@@ -127,7 +127,7 @@ TEST_F(RosterTest, ResetsKeepOrClearTheFinishTimeAndLeaveWhereAndWhoTheShipIs) {
   EXPECT_EQ(car.x, 1234);
   EXPECT_EQ(car.pts, 8);
   EXPECT_EQ(car.controller, 1);
-  TCar::ResetCarsAll(1);
+  TCar::ResetCarsAll(true);
   EXPECT_EQ(car.racefinishtime, 0);
   TCar::ResetPointsAll();
   EXPECT_EQ(car.pts, 0);

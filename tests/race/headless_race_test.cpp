@@ -164,7 +164,7 @@ TEST(HeadlessArmedRaceTest, LiveShotsStayBoundedInALongSurvivalRace) {
   // walls to stop the shots, which would otherwise fly on for ever. The shots do no damage, so
   // the race runs long.
   vqtest::HeadlessRace race;
-  ASSERT_TRUE(race.Start("Test_Track", 99, 2, kSeed, {.race_type = 4}));
+  ASSERT_TRUE(race.Start("Test_Track", 99, 2, kSeed, {.race_type = kRaceSurvival}));
   track->l_wallpoints.clear();
   CWEAPONDAMAGE_CANNON = CWEAPONDAMAGE_LASER = 0;
   const int64_t steps = 20 * 60 * static_cast<int64_t>(ups);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "platform/audio.h"
 #include "race/particle.h"
 #include "support/test_support.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 TEST(WeaponSetTest, PicturesLoadWithTheirHandlesAndTheBarMovesTwice) {
   gAppLoc = vqtest::DataDir();
+  StartOggSoundLoader();
   std::vector<int> bar;
   vqtest::LogCapture log;
   LoadWeaponSet([&bar](int percent) { bar.push_back(percent); });
@@ -30,8 +32,10 @@ TEST(WeaponSetTest, PicturesLoadWithTheirHandlesAndTheBarMovesTwice) {
   EXPECT_TRUE(TParticle::img_Flare);
   // The shield ring is named with backslashes, which the data folder reads as slashes.
   EXPECT_TRUE(log.Contains("Loading image: " + gAppLoc + "Media\\Weapons\\Shield.png"));
-  // Until the sounds are made a missing one plays as nothing.
-  EXPECT_TRUE(log.Contains("Cannot see sound: " + gAppLoc + "Media/Sounds/Laser.ogg"));
+  for (const TSound* sound :
+       {&snd_Laser, &snd_Plasma, &snd_Mine, &snd_Missile, &snd_Cannon, &snd_Shield, &snd_Bomb})
+    EXPECT_TRUE(*sound);
+  EXPECT_FALSE(log.Contains("Cannot see sound: "));
   EXPECT_GE(CWEAPONSPEED_LASER, 0);
   EXPECT_LE(CWEAPONRADIUS_BOMB, 1000);
   gAppLoc.clear();

@@ -39,7 +39,7 @@ class CameraTest : public testing::Test {
   }
   // A race on the grid whose banner appeared at 10 s.
   void GridPhase() {
-    track->mode = 2;
+    track->mode = TTrack::kRacing;
     track->racestatus = 0;
     track->gridstarttime = 10000;
   }
@@ -60,7 +60,7 @@ TEST_F(CameraTest, TheEditorAlwaysDrawsAtScaleOne) {
 }
 
 TEST_F(CameraTest, ViewOptionSetsTheRaceZoom) {
-  track->mode = 2;
+  track->mode = TTrack::kRacing;
   track->racestatus = 1;
   struct Case {
     int view;
@@ -82,7 +82,7 @@ TEST_F(CameraTest, ViewOptionSetsTheRaceZoom) {
   track->scale = 0.61f;
   track->UpdateTrackScale();
   EXPECT_EQ(track->scale, 0.61f);
-  track->mode = 3;  // a paused race eases the same way
+  track->mode = TTrack::kPaused;  // a paused race eases the same way
   track->scale = 0.7f;
   track->UpdateTrackScale();
   EXPECT_FLOAT_EQ(track->scale, 0.66f);
@@ -107,7 +107,7 @@ TEST_F(CameraTest, GridPhaseStartsFarOutAndEasesIn) {
 }
 
 TEST_F(CameraTest, BombZoomAndDebugZoom) {
-  track->mode = 2;
+  track->mode = TTrack::kRacing;
   track->racestatus = 1;
   gMillisecs = 5000;
   TWeapon_Bomb::zoomtime = 8000;
@@ -132,7 +132,7 @@ TEST_F(CameraTest, BombZoomAndDebugZoom) {
 }
 
 TEST_F(CameraTest, RaceViewCentresThePlayersShip) {
-  track->mode = 2;
+  track->mode = TTrack::kRacing;
   track->racestatus = 1;
   track->scale = 0.5f;
   track->UpdateTrackScale();  // no ship: world point (0, 0) in the middle
@@ -157,7 +157,7 @@ TEST_F(CameraTest, RaceViewCentresThePlayersShip) {
   EXPECT_EQ(originy, 50.0f);
 
   // A race from the editor follows the ship but keeps the grid on the screen.
-  track->editing = 1;
+  track->editing = true;
   player->x = 100;
   player->y = 12000;
   UpdateOrigin();
@@ -166,8 +166,8 @@ TEST_F(CameraTest, RaceViewCentresThePlayersShip) {
 }
 
 TEST_F(CameraTest, EditorPansAndStaysOnTheGrid) {
-  track->mode = 1;
-  track->editing = 1;
+  track->mode = TTrack::kEditing;
+  track->editing = true;
   originx = -1000;
   originy = -1000;
   struct Case {
@@ -206,12 +206,12 @@ TEST_F(CameraTest, EditorPansAndStaysOnTheGrid) {
   EXPECT_EQ(originy, 600 - 6144.0f);
 
   // The editor menu holds the view.
-  track->mode = 4;
+  track->mode = TTrack::kEditorMenu;
   track->UpdateTrackScale();
   EXPECT_EQ(originx, 800 - 7680.0f);
 
   // Where the grid is narrower than the screen its far edge sits on the screen's edge.
-  track->mode = 1;
+  track->mode = TTrack::kEditing;
   screenW = 8000;
   for (float start : {-500.0f, 0.0f, 500.0f}) {
     originx = start;

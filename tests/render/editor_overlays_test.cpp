@@ -31,7 +31,7 @@ TEST(EditorOverlaysTest, PassedCheckPointLinesAreBlackAndMarkersKeepTheirSize) {
   car.lastwayline = 2;
   track->l_waylines = {Line(1, 100), Line(2, 200), Line(3, 300)};
   track->scale = 0.6f;
-  track->editlevel = 4;
+  track->editlevel = TTrack::kEditCheckPoints;
   struct Seen {
     int32_t lines = 0, black = 0;
   } seen;
@@ -54,15 +54,15 @@ TEST(EditorOverlaysTest, PassedCheckPointLinesAreBlackAndMarkersKeepTheirSize) {
     }
     EXPECT_EQ(seen.lines, 3) << "mode " << mode;
     // Only a race hides the lines the player's ship has passed.
-    EXPECT_EQ(seen.black, mode == 2 ? 2 : 0) << "mode " << mode;
+    EXPECT_EQ(seen.black, mode == TTrack::kRacing ? 2 : 0) << "mode " << mode;
   }
 }
 
 TEST(EditorOverlaysTest, APreviewOfAPictureThatIsNotThereDrawsNothing) {
   SceneWorld world(320, 240, true);
   ASSERT_TRUE(world.open());
-  track->mode = 1;
-  track->editlevel = 3;  // objects
+  track->mode = TTrack::kEditing;
+  track->editlevel = TTrack::kEditObjects;  // objects
   track->tileset->objecttile_array.clear();
   const int32_t chosen = TTileSet::selectedtile;
   for (int32_t tile : {0, 5}) {

@@ -43,7 +43,7 @@ class MiniMapTest : public testing::Test {
 TEST_F(MiniMapTest, TheRaceMapIsFaintAtTheTopLeftWithTheShips) {
   // The race scene reaches the map with additive blending.
   SetBlend(kLightBlend);
-  track->DrawMiniMap(0);
+  track->DrawMiniMap(false);
   // The cell covers (10 + 32, 20 + 16) to 16 pixels further, at alpha 0.2.
   EXPECT_TRUE(Near(SceneWorld::Pixel(43, 37), Rgb{51, 51, 51}));
   EXPECT_TRUE(Near(SceneWorld::Pixel(57, 51), Rgb{51, 51, 51}));
@@ -56,7 +56,7 @@ TEST_F(MiniMapTest, TheRaceMapIsFaintAtTheTopLeftWithTheShips) {
 TEST_F(MiniMapTest, ThePreviewIsCentredInTheLayoutWithoutShipsAndNeedsCheckPointLines) {
   track->l_waylines.clear();
   track->name = "Vedo";
-  track->DrawMiniMap(1);
+  track->DrawMiniMap(true);
   // No check-point lines: the texts but no map.
   EXPECT_EQ(SceneWorld::Light(10 + 535 - 80, 20 + 250 - 48, 160, 96), 0);
   EXPECT_GT(SceneWorld::Light(455, 90, 200, 40), 0) << "the track's name";
@@ -65,7 +65,7 @@ TEST_F(MiniMapTest, ThePreviewIsCentredInTheLayoutWithoutShipsAndNeedsCheckPoint
   SceneWorld::Clear();
   // The track screen draws with alpha blending.
   SetBlend(kAlphaBlend);
-  track->DrawMiniMap(1);
+  track->DrawMiniMap(true);
   // The origin moves by 535 - 160 / 2 and 250 - 96 / 2; alpha 0.75.
   const int x = 10 + 455 + 32, y = 20 + 202 + 16;
   EXPECT_TRUE(Near(SceneWorld::Pixel(x + 8, y + 8), Rgb{191, 191, 191}));
@@ -75,8 +75,8 @@ TEST_F(MiniMapTest, ThePreviewIsCentredInTheLayoutWithoutShipsAndNeedsCheckPoint
 TEST_F(MiniMapTest, TheMapOptionOffDrawsNothing) {
   OpMap = 0;
   track->l_waylines.push_back(TWayLine::Create(1, 0, 0));
-  track->DrawMiniMap(0);
-  track->DrawMiniMap(1);
+  track->DrawMiniMap(false);
+  track->DrawMiniMap(true);
   EXPECT_EQ(SceneWorld::Light(0, 0, 800, 600), 0);
 }
 

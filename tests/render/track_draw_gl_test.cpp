@@ -80,7 +80,7 @@ TEST(TrackDrawTest, TilesTurnAboutTheirCentreInTheTrackColourAndThePitLaneKeepsI
     EXPECT_TRUE(Near(SceneWorld::Pixel(64 + c.dark_x + 1, 64 + c.dark_y + 1), Rgb{}));
     EXPECT_EQ(SceneWorld::Light(193, 65, 30, 30), 0) << "the base level";
   }
-  gRaceType = 1;
+  gRaceType = kRaceNormal;
 }
 
 TEST(TrackDrawTest, ATileIsSkippedOnceItsCentreIs512PixelsOffTheScreen) {

@@ -109,11 +109,11 @@ TEST_F(CountdownTest, TheBannerFadesFrom20InTheFirstRaceAnd10Later) {
   Frame(T + 10000);
   EXPECT_FLOAT_EQ(bannerfade, 10 - 0.01f);
   // A paused race shows no banner and counts nothing down.
-  track->mode = 3;
+  track->mode = TTrack::kPaused;
   Frame(T + 19000);
   EXPECT_TRUE(Shown().empty());
   EXPECT_FLOAT_EQ(bannerfade, 10 - 0.01f);
-  track->mode = 2;
+  track->mode = TTrack::kRacing;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ HeadlessRace::~HeadlessRace() {
   db_.reset();
   gAppLoc.clear();
   gSaveLoc.clear();
-  gRaceType = 1;
+  gRaceType = kRaceNormal;
   OpDifficulty = 1;
 }
 
@@ -76,10 +76,10 @@ bool HeadlessRace::Start(const std::string& track_name, int32_t laps, int32_t di
   steps_ = 0;
   hits_ = 0;
   TCar::SetHumanRacer(0);
-  TCar::ResetCarsAll(1);
-  track->mode = 2;
+  TCar::ResetCarsAll(true);
+  track->mode = TTrack::kRacing;
   track->racestatus = 0;
-  track->LoadTrack(track_name, 0);
+  track->LoadTrack(track_name, false);
   if (track->name != track_name) return false;
   if (!rules.pads)
     std::erase_if(track->l_objects, [](const TTileData& o) { return o.id == 0 || o.id == 1; });
@@ -105,7 +105,7 @@ void HeadlessRace::Step() {
 
 bool HeadlessRace::AllOver() const {
   for (const auto& car : TCar::list)
-    if (car->RaceIsOver() == 0) return false;
+    if (!car->RaceIsOver()) return false;
   return true;
 }
 
@@ -129,7 +129,7 @@ ShipWorld::ShipWorld() {
   AddSolidTile(*track->tileset, "Tarmac.png", 0x808080, 1);
   AddSolidTile(*track->tileset, "Pit.png", 0x00FF00, 1);
   AddSolidTile(*track->tileset, "Black.png", 0x000000, 1);
-  track->mode = 2;
+  track->mode = TTrack::kRacing;
   track->racestatus = 1;
   track->totallaps = 3;
   ups = 60;
@@ -148,7 +148,7 @@ ShipWorld::ShipWorld() {
   CCOMSPEED_EASY = 1000;
   CCOMSPEED_NORMAL = 2000;
   CCOMSPEED_HARD = 3000;
-  gRaceType = 1;
+  gRaceType = kRaceNormal;
   OpDifficulty = 2;
   OpVolumeFX = 1;
   SetClock(kNow);
@@ -167,7 +167,7 @@ ShipWorld::~ShipWorld() {
   SetClockSource(nullptr);
   SetControlSource(nullptr);
   gMillisecs = 0;
-  gRaceType = 1;
+  gRaceType = kRaceNormal;
   OpDifficulty = 1;
   OpVolumeFX = 1;
 }

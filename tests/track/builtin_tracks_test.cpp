@@ -146,7 +146,7 @@ TEST_F(BuiltInTracks, EachHasAWholeGridWithThePitLaneBesideIt) {
   for (const char* name : kTracks) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(IsBuiltInTrack(name));
-    track->LoadTrack(name, 0);
+    track->LoadTrack(name, false);
     ASSERT_EQ(track->name, name);
     EXPECT_TRUE(HasStartingGrid(*track));
 
@@ -188,9 +188,9 @@ TEST_F(BuiltInTracks, SaveAsTheyAreByteForByte) {
   SetTrackNoticeHandler([&](const std::string& key) { notices.push_back(key); });
   for (const char* name : kTracks) {
     SCOPED_TRACE(name);
-    track->LoadTrack(name, 0);
+    track->LoadTrack(name, false);
     std::string copy = std::string("Copy_") + name;
-    EXPECT_EQ(track->SaveTrack(copy), 1);
+    EXPECT_TRUE(track->SaveTrack(copy));
     std::vector<uint8_t> embedded;
     ASSERT_TRUE(ReadAllBytes(std::string("incbin::Inc/Tracks/") + name + ".trk", embedded));
     EXPECT_EQ(vqtest::ReadFile(SavedTrackPath(copy)),
@@ -204,7 +204,7 @@ TEST_F(BuiltInTracks, RacingLinesLeadRoundTheLapOnTarmacInsideTheWalls) {
   std::map<std::string, double> laps;
   for (const char* name : kTracks) {
     SCOPED_TRACE(name);
-    track->LoadTrack(name, 0);
+    track->LoadTrack(name, false);
     std::vector<Segment> walls = Walls(*track);
     EXPECT_GT(walls.size(), 40u);
 
@@ -254,7 +254,7 @@ TEST_F(BuiltInTracks, RacingLinesLeadRoundTheLapOnTarmacInsideTheWalls) {
 TEST_F(BuiltInTracks, PitLaneStartsWithinReachOfEveryRacingLine) {
   for (const char* name : kTracks) {
     SCOPED_TRACE(name);
-    track->LoadTrack(name, 0);
+    track->LoadTrack(name, false);
     const TWayPointList& pit = track->l_pitwaypoints;
     ASSERT_GE(pit.size(), 5u);
     std::vector<Segment> walls = Walls(*track);

@@ -144,7 +144,7 @@ class TrackFileTest : public testing::Test {
 
 TEST_F(TrackFileTest, SaveAndLoadGiveTheSameTrackByteForByte) {
   FillSample(*track);
-  ASSERT_EQ(track->SaveTrack("Oval"), 1);
+  ASSERT_TRUE(track->SaveTrack("Oval"));
   EXPECT_TRUE(notices_.empty());
   std::string written = Saved("Oval");
   // Head, 3 objects, 3 lines, 10 racing-line points, ten line ends, 4 pit and 6 wall points.
@@ -156,15 +156,15 @@ TEST_F(TrackFileTest, SaveAndLoadGiveTheSameTrackByteForByte) {
   FillSample(sample);
   track->EraseTrack();
   track->SetTrackColour(2);
-  track->LoadTrack("Oval", 0);
+  track->LoadTrack("Oval", false);
   EXPECT_EQ(track->name, "Oval");
   ExpectSameTrack(*track, sample);
-  ASSERT_EQ(track->SaveTrack("Oval2"), 1);
+  ASSERT_TRUE(track->SaveTrack("Oval2"));
   EXPECT_EQ(Saved("Oval2"), written);
 
   // A pad used in the last race can be taken at once on the track loaded again.
   track->l_objects[0].life = 99000;
-  track->LoadTrack("Oval", 0);
+  track->LoadTrack("Oval", false);
   EXPECT_EQ(track->l_objects[0].life, 0);
 
   // Every racing line is closed by its own end record, the empty ones too.
@@ -279,7 +279,7 @@ TEST_F(TrackFileTest, DamagedFilesLoadWithoutHarm) {
     track->SetTrackColour(2);
     track->l_wallpoints.push_back(TWayPoint::Create(1, 1, 1));
     vqtest::LogCapture log;
-    track->LoadTrack("Damaged", 0);
+    track->LoadTrack("Damaged", false);
     EXPECT_EQ(track->name, c.loads ? "Damaged" : "");
     if (!c.loads) {
       EXPECT_TRUE(log.Contains("ERROR!"));
@@ -308,7 +308,7 @@ TEST_F(TrackFileTest, LoadReadsTheLapRecordAndPlacesTheCameraOnTheUsedCells) {
   ASSERT_TRUE(WriteTrackFile(*track, SavedTrackPath("Bounds")));
   track->EraseTrack();
 
-  track->LoadTrack("Bounds", 0);
+  track->LoadTrack("Bounds", false);
   EXPECT_EQ(track->laprecord, 61234);
   EXPECT_EQ(track->lapholder, "Krait");
   EXPECT_EQ(track->mapoffsetx, -22);
@@ -321,12 +321,12 @@ TEST_F(TrackFileTest, LoadReadsTheLapRecordAndPlacesTheCameraOnTheUsedCells) {
 
   // A track without a record row has none; a track that is not there leaves no name or record.
   ASSERT_TRUE(WriteTrackFile(*track, SavedTrackPath("Fresh")));
-  track->LoadTrack("Fresh", 0);
+  track->LoadTrack("Fresh", false);
   EXPECT_EQ(track->laprecord, 0);
   EXPECT_EQ(track->lapholder, "");
   track->laprecord = 5;
   track->lapholder = "Krait";
-  track->LoadTrack("Nowhere", 0);
+  track->LoadTrack("Nowhere", false);
   EXPECT_EQ(track->name, "");
   EXPECT_EQ(track->laprecord, 0);
   EXPECT_EQ(track->lapholder, "");
@@ -335,7 +335,7 @@ TEST_F(TrackFileTest, LoadReadsTheLapRecordAndPlacesTheCameraOnTheUsedCells) {
   // A track level without a tile counts as its top-left cell.
   TTrack empty;
   ASSERT_TRUE(WriteTrackFile(empty, SavedTrackPath("Empty")));
-  track->LoadTrack("Empty", 0);
+  track->LoadTrack("Empty", false);
   EXPECT_EQ(track->mapoffsetx, 10);
   EXPECT_EQ(track->mapoffsety, 10);
   EXPECT_EQ(track->actualtrackw, 0);
@@ -353,11 +353,11 @@ TEST_F(TrackFileTest, BuiltInTracksWinOverASavedFileOfTheSameName) {
   TTrack other;
   other.SetTrackColour(8);
   vqtest::WriteFile(SavedTrackPath("Embedded_Sample"), Bytes(EncodeTrack(other)));
-  track->LoadTrack("Embedded_Sample", 0);
+  track->LoadTrack("Embedded_Sample", false);
   ExpectSameTrack(*track, builtin);
 
   // Such a file could never be loaded, so the name is refused for saving.
-  EXPECT_EQ(track->SaveTrack("Embedded_Sample"), 0);
+  EXPECT_FALSE(track->SaveTrack("Embedded_Sample"));
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_TRACKNAME"});
   EXPECT_EQ(Saved("Embedded_Sample"), Bytes(EncodeTrack(other)));
 }
@@ -391,7 +391,7 @@ TEST_F(TrackFileTest, TrackNames) {
   for (const Case& c : cases) {
     if (c.valid) continue;
     notices_.clear();
-    EXPECT_EQ(track->SaveTrack(c.name), 0) << c.name;
+    EXPECT_FALSE(track->SaveTrack(c.name)) << c.name;
     EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_TRACKNAME"});
   }
   EXPECT_TRUE(ReadDir(gSaveLoc + "Tracks/").empty());
@@ -401,7 +401,7 @@ TEST_F(TrackFileTest, TrackNames) {
   ASSERT_TRUE(WriteTrackFile(*track, gSaveLoc + "Outside.trk"));
   track->EraseTrack();
   track->name = "Before";
-  track->LoadTrack("../Outside", 0);
+  track->LoadTrack("../Outside", false);
   EXPECT_EQ(track->name, "");
   EXPECT_EQ(track->tile_level[1][4][2].id, -1);
 }
@@ -459,7 +459,7 @@ TEST_F(TrackFileTest, SaveChecksTheGridFirstAndWarnsOfWhatIsMissing) {
     track->EraseTrack();
     FillSample(*track);
     c.change(*track);
-    EXPECT_EQ(track->SaveTrack("Kept"), c.written ? 1 : 0);
+    EXPECT_EQ(track->SaveTrack("Kept"), c.written);
     EXPECT_EQ(notices_, c.notices);
     EXPECT_EQ(Saved("Kept"), c.written ? Bytes(EncodeTrack(*track)) : "older");
     vqtest::WriteFile(SavedTrackPath("Kept"), "older");
@@ -470,13 +470,13 @@ TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   FillSample(*track);
   vqtest::WriteFile(SavedTrackPath("Kept"), "older");
   CreateDir(SavedTrackPath("Kept") + ".part");  // the new file cannot be made
-  EXPECT_EQ(track->SaveTrack("Kept"), 0);
+  EXPECT_FALSE(track->SaveTrack("Kept"));
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(Saved("Kept"), "older");
 
   notices_.clear();
   CreateDir(SavedTrackPath("Folder"));  // the new file cannot take the name
-  EXPECT_EQ(track->SaveTrack("Folder"), 0);
+  EXPECT_FALSE(track->SaveTrack("Folder"));
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(FileType(SavedTrackPath("Folder") + ".part"), 0);
 }

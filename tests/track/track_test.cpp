@@ -45,8 +45,8 @@ TEST(Track, EraseEmptiesTheGridAndListsAndKeepsTheRest) {
   t.SetTrackColour(4);
   t.laprecord = 61000;
   t.lapholder = "Geo";
-  t.mode = 2;
-  t.editlevel = 5;
+  t.mode = TTrack::kRacing;
+  t.editlevel = TTrack::kEditRacingLine;
   t.currentrot = 90;
   t.currentracingline = 3;
   t.tile_level[1][3][4] = {7, 90, -1, -1, 0};
