@@ -113,7 +113,7 @@ TEXTS = [
     ("Lap Record", "Lap Record", "Rundenrekord"),
     ("Driver", "Driver", "Fahrer"),
     ("Racing", "Racing", "Im Rennen"),
-    ("Eliminated", "Eliminated", "Ausgeschieden"),
+    ("Eliminated", "Eliminated", "Eliminiert"),
     ("Your Time", "Your Time", "Deine Zeit"),
     ("Tournament", "Tournament", "Turnier"),
     ("Press Shoot to continue", "Press Shoot to continue", "Drücke Feuer, um weiterzumachen"),
