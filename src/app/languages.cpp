@@ -1,6 +1,6 @@
 #include "app/languages.h"
 
-#include "app/settings_file.h"
+#include "common/settings_file.h"
 #include "platform/locale.h"
 
 std::vector<std::string> locales;

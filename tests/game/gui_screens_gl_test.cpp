@@ -11,8 +11,8 @@
 #include <functional>
 #include <map>
 
-#include "app/draw_helpers.h"
-#include "app/globals.h"
+#include "common/draw_helpers.h"
+#include "common/globals.h"
 #include "gui/qel.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
