@@ -32,6 +32,7 @@ int CNOOF_STARS = 8;
 float starx = 0;
 int racenum = 0;
 TChannel chn_Music;
+std::array<std::string, 300> keystring;
 std::string bgm_Title;
 
 float GetGameSpeed() {

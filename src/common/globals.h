@@ -1,6 +1,7 @@
 // The program-wide state that start-up sets once and everything later reads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -116,3 +117,7 @@ extern std::string bgm_Title;
 
 // The movement factor of one logic update: cGameSpeed / ups.
 float GetGameSpeed();
+
+// The localised name of each key code 0 to 299, "" for a code without a name; filled once at
+// start-up, read by the control captions.
+extern std::array<std::string, 300> keystring;
