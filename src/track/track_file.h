@@ -19,6 +19,14 @@ class TTrack;
 // Bytes of the colour index and the grid, the part every track file begins with.
 inline constexpr size_t kTrackHeadBytes = 4 + 2 * 30 * 24 * 16;
 
+// The most entries a track holds in each list: far more than the editor's grid can sensibly hold
+// and than any built-in track has, and few enough that a track at every cap stays under 1 MB.
+inline constexpr size_t kMaxObjects = 4096;
+inline constexpr size_t kMaxCheckPointLines = 1024;
+inline constexpr size_t kMaxRacingLinePoints = 4096;  // in each of the ten racing lines
+inline constexpr size_t kMaxPitLanePoints = 2048;
+inline constexpr size_t kMaxWallPoints = 8192;
+
 // True for a name the save folder may hold: 1 to 64 characters, no "/" or "\", no "..", no
 // leading "." and no zero byte.
 bool IsValidTrackName(const std::string& name);
