@@ -680,6 +680,15 @@ def write_wav(path, pcm):
         w.writeframes(np.ascontiguousarray(pcm.T).tobytes())
 
 
+def spectrogram(title):
+    """docs/audio/<Name>.png: the piece's spectrogram (both channels mixed), to look at."""
+    name = file_name(title)
+    subprocess.run(["sox", os.path.join(MUSIC, name + ".ogg"), "-n", "remix", "-",
+                    "spectrogram", "-x", "1200", "-y", "400", "-z", "100",
+                    "-t", "%s : %s" % (title, COMPOSER), "-c", "Velquor music",
+                    "-o", os.path.join(DOCS, name + ".png")], check=True)
+
+
 def render(title, compose, serial):
     began = time.time()
     song, settings = compose()
@@ -694,9 +703,7 @@ def render(title, compose, serial):
         write_wav(wav, pcm)
         subprocess.run(["oggenc", "-Q", "-q", QUALITY, "-s", str(serial), "-t", title,
                         "-a", COMPOSER, "-o", ogg, wav], check=True)
-    subprocess.run(["sox", ogg, "-n", "spectrogram", "-x", "1600", "-y", "513", "-z", "100",
-                    "-t", "%s : %s" % (title, COMPOSER), "-c", "Velquor music",
-                    "-o", os.path.join(DOCS, name + ".png")], check=True)
+    spectrogram(title)
     seconds = song.n / ms.SR
     rms = 20 * np.log10(np.sqrt(np.mean(out ** 2)))
     print("%-18s %6.1f s  %3d BPM  %6.2f MB  rms %5.1f dBFS  compression %.1f dB  "

@@ -563,7 +563,7 @@ def limit(x, ceiling_db=-1.0, lookahead=0.004, release=0.012):
     g = sliding(need, 2 * span, np.minimum)
     g = box(box(g, span), span)
     out = x * g
-    return np.clip(out, -ceiling, ceiling), float(-20 * np.log10(np.min(g)))
+    return np.clip(out, -ceiling, ceiling), max(0.0, float(-20 * np.log10(np.min(g))))
 
 
 # ---- the score ----
