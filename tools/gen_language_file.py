@@ -79,6 +79,8 @@ TEXTS = [
      "Deine Rundenzeit konnte nicht gesendet werden."),
     ("CMESSAGE_OPTIONSNOTSAVED", "The options could not be saved: they last until you quit.",
      "Die Optionen konnten nicht gespeichert werden: Sie gelten bis zum Beenden."),
+    ("CMESSAGE_COMINGSOON", "Coming soon: this part of the game is still being built.",
+     "Bald verfügbar: Dieser Teil des Spiels wird noch gebaut."),
     ("CMESSAGE_GETKEY", "Press a key or a joypad button for this control",
      "Drücke eine Taste oder einen Gamepad-Knopf für diese Steuerung"),
     ("CMESSAGE_TRACKSAVED", "Track saved", "Strecke gespeichert"),

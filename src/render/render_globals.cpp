@@ -10,8 +10,5 @@ float bannerfade = 20.0f;
 int32_t gridphases = 0;
 
 void LoadSceneTuning() {
-  const std::string file = gAppLoc + "Settings/Engine.ini";
-  CCOLWALL = LoadVariableString(file, "colwall");
-  CNOOF_STARS = static_cast<int32_t>(LoadVariable(file, "numstars", 1, 100));
-  if (OpDetail == 0) CNOOF_STARS = 8;
+  CCOLWALL = LoadVariableString(gAppLoc + "Settings/Engine.ini", "colwall");
 }
