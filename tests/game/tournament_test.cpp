@@ -1,12 +1,20 @@
-// The tournament list read from small files into the list and the database.
+// The tournament list read from small files into the list and the database, and the list the
+// game ships read with the same reader.
 #include "game/tournament.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "common/globals.h"
 #include "platform/database.h"
+#include "platform/files.h"
 #include "support/db_support.h"
+#include "support/race_support.h"
 #include "support/test_support.h"
+#include "track/track.h"
+#include "track/track_globals.h"
 
 namespace {
 
@@ -148,6 +156,73 @@ TEST_F(TournamentFile, ADatabaseThatCannotBeWrittenIsLoggedAndTheListStillRead) 
   Start();
   EXPECT_EQ(List(), Strings{"A||[Vedo]"});
   EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Database write failed"));
+}
+
+// The shipped list, read from the data folder beside the game.
+TEST(ShippedTournaments, FormAnUnlockChainOverTheBuiltInTracks) {
+  vqtest::HeadlessRace world;  // the data folder, an empty save folder, the template database
+  TTournament::list.clear();
+  TTournament::LoadTournaments();
+  const auto& list = TTournament::list;
+  ASSERT_GE(list.size(), 4u);
+
+  const std::set<std::string> groups = {"Infra", "Gamma", "Super"};
+  std::map<std::string, const TTournament*> by_name;
+  std::set<std::string> named;  // every tournament some tournament unlocks
+  std::map<std::string, int> group_uses;
+  for (const auto& t : list) {
+    SCOPED_TRACE(t->name);
+    EXPECT_FALSE(t->name.empty());
+    EXPECT_LE(t->name.size(), 12u);  // fits the chooser's first column
+    EXPECT_TRUE(by_name.emplace(t->name, t.get()).second) << "named twice";
+    EXPECT_GE(t->l_tracknames.size(), 3u);
+    EXPECT_LE(t->l_tracknames.size(), 5u);
+    for (const std::string& name : t->l_tracknames) {
+      // A built-in track, not the save folder's copy of the test track.
+      EXPECT_NE(name, "Test_Track");
+      EXPECT_NE(IncbinPtr("Inc/Tracks/" + name + ".trk"), nullptr) << name;
+      track->LoadTrack(name, false);
+      EXPECT_EQ(track->name, name);
+    }
+    EXPECT_NE(t->unlocks, t->name);
+    if (groups.count(t->unlocks)) ++group_uses[t->unlocks];
+    if (!t->unlocks.empty()) named.insert(t->unlocks);
+  }
+  for (const std::string& unlocks : named)
+    EXPECT_TRUE(by_name.count(unlocks) || groups.count(unlocks)) << unlocks;
+  EXPECT_EQ(group_uses, (std::map<std::string, int>{{"Infra", 1}, {"Gamma", 1}, {"Super", 1}}));
+
+  // From the open tournaments every tournament and every ship group can be reached.
+  std::set<std::string> reached;
+  std::vector<std::string> open;
+  for (const auto& t : list)
+    if (!named.count(t->name)) open.push_back(t->name);
+  EXPECT_FALSE(open.empty());
+  while (!open.empty()) {
+    std::string name = open.back();
+    open.pop_back();
+    if (!reached.insert(name).second || !by_name.count(name)) continue;
+    const std::string& next = by_name[name]->unlocks;
+    if (!next.empty()) open.push_back(next);
+  }
+  std::set<std::string> groups_reached;
+  for (const auto& t : list) {
+    EXPECT_TRUE(reached.count(t->name)) << t->name << " is never opened";
+    if (reached.count(t->name) && groups.count(t->unlocks)) groups_reached.insert(t->unlocks);
+  }
+  EXPECT_EQ(groups_reached, groups);
+
+  // Locked at every difficulty exactly when unlocked by another; results outlive a new start.
+  Strings expected;
+  for (const auto& t : list)
+    expected.push_back(t->name + (named.count(t->name) ? " -1 -1 -1" : " 0 0 0"));
+  EXPECT_EQ(Rows(), expected);
+  ASSERT_EQ(db.Query("UPDATE tournaments SET easy = 2, normal = -2, hard = 7"), kSqlOk);
+  const Strings played = Rows();
+  TTournament::list.clear();
+  TTournament::LoadTournaments();
+  EXPECT_EQ(Rows(), played);
+  TTournament::list.clear();
 }
 
 }  // namespace
