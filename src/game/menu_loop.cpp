@@ -90,7 +90,7 @@ int32_t DoDisplay(int32_t particles, int32_t gui, int32_t instructions,
                   const std::string& blink_text) {
   static bool first = true;
   static int32_t last_effect = 0;
-  gMillisecs = MilliSecs() - gStartTime;
+  gMillisecs = MilliSecsSince(gStartTime);
   Cls();
   if (first) {
     first = false;
@@ -102,7 +102,7 @@ int32_t DoDisplay(int32_t particles, int32_t gui, int32_t instructions,
   if (starx > 99.0f) starx = -99.0f;
   if (stars) stars->draw(starx, 0.0, 1.0);
 
-  bool step = MilliSecs() - last_effect > kEffectStepMs;
+  bool step = MilliSecsSince(last_effect) > kEffectStepMs;
   if (step) last_effect = MilliSecs();
   if (particles != 0) {
     Explosions(step);
@@ -120,7 +120,7 @@ int32_t DoDisplay(int32_t particles, int32_t gui, int32_t instructions,
     qel_Refresh();
   }
 
-  if (MilliSecs() - lastframetime > 1000) {
+  if (MilliSecsSince(lastframetime) > 1000) {
     lastframetime = MilliSecs();
     fps = framecount;
     framecount = 0;

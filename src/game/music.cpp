@@ -114,7 +114,7 @@ int32_t FadeMusic(int32_t prompt) {
   FlushKeys();
   FlushMouse();
   for (;;) {
-    if (MilliSecs() - last_step > kFadeStepMs) {
+    if (MilliSecsSince(last_step) > kFadeStepMs) {
       volume -= kFadeStep;
       last_step = MilliSecs();
     }

@@ -69,7 +69,8 @@ TEST_F(MusicTest, AFadeFromFullVolumeTakes101StepsOfMoreThan16Ms) {
 TEST_F(MusicTest, ThePromptWaitsInSilenceForEscapeOrShootAndEndsWithAClick) {
   chn_Music = AllocChannel();
   OpVolumeMusic = 0.0f;
-  PressKey(27);  // from before the call: does not count
+  gStartTime = now_;  // the first frame in the blink's visible half
+  PressKey(27);       // from before the call: does not count
   const std::string prompt = LocaleText("Press Shoot to continue") + " (Shift)";
   Then([&] { EXPECT_TRUE(vqtest::DrewText(prompt)); });
   Then([] {});

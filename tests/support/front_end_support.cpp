@@ -16,6 +16,10 @@
 namespace vqtest {
 
 namespace {
+// The clock goes on from test to test, as the real one would, for what remembers times between
+// calls (the menu effects' and the fade's last steps).
+int32_t g_clock = 100000;
+
 // A loop still running after this many frames is taken as hung: every frame then presses
 // Escape, which ends every loop that waits for the player.
 constexpr int kHungFrames = 20000;
@@ -29,7 +33,7 @@ void FrontEndTest::SetUp() {
   gOffSetX = 0;
   gOffSetY = 0;
   gStartTime = 0;
-  now_ = 100000;
+  now_ = g_clock;
   SetClockSource([this] { return now_; });
   SetDelayHook([this](int32_t ms) {
     now_ += ms;
@@ -51,6 +55,7 @@ void FrontEndTest::SetUp() {
 }
 
 void FrontEndTest::TearDown() {
+  g_clock = now_ + 1000;
   SetDelayHook(nullptr);
   SetClockSource(nullptr);
   FlushKeys();
