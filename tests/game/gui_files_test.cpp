@@ -296,7 +296,7 @@ std::set<std::string> KeysOfTheCode() {
     for (const fs::path& file : FilesBelow(src, ext)) {
       std::string text = ReadText(file);
       for (const std::string& k :
-           Matches(text, R"re(\b(?:LocaleText|DoMessage|ShowNotice)\("([^"]+)")re"))
+           Matches(text, R"re(\b(?:LocaleText|DoMessage|Show(?:Track)?Notice)\("([^"]+)")re"))
         keys.insert(k);
     }
   // The weapons named when they are picked up.
