@@ -378,6 +378,7 @@ std::set<std::string> KeysOfTheGame() {
                         "EDITORWARNING_RACINGLINES",
                         "EDITORWARNING_TRACKNAME",
                         "EDITORWARNING_SAVEFAILED",
+                        "EDITORWARNING_LIMIT",
                         "ELIMINATOR_LOSE",
                         "ELIMINATOR_WIN",
                         "GETKEY",
