@@ -7,6 +7,13 @@ namespace {
 
 constexpr int32_t kSquare = 64;  // a palette square's side, and the column's width
 
+// The number of the last page for that many entries (a count that fills its pages whole is
+// followed by an empty page); without slots (before the tiles are loaded) everything is page 0.
+int32_t LastPage(size_t count) {
+  if (TTileSet::tilesperpage < 1) return 0;
+  return static_cast<int32_t>(count / static_cast<size_t>(TTileSet::tilesperpage));
+}
+
 }  // namespace
 
 void TTileSet::Update(int32_t level) {

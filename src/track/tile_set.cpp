@@ -56,9 +56,3 @@ const std::vector<TTile>& TTileSet::PaletteOf(int32_t level) const {
   if (level == TTrack::kEditObjects) return objecttile_array;
   return kNone;
 }
-
-int32_t TTileSet::LastPage(size_t count) {
-  // tilesperpage is 0 until the first LoadTiles: every entry then stands on page 0.
-  if (tilesperpage < 1) return 0;
-  return static_cast<int32_t>(count / static_cast<size_t>(tilesperpage));
-}

@@ -39,10 +39,6 @@ class TTileSet {
   // any other.
   const std::vector<TTile>& PaletteOf(int32_t level) const;
 
-  // The number of the palette's last page for that many entries: count / tilesperpage (a count
-  // that fills its pages whole is followed by an empty page).
-  static int32_t LastPage(size_t count);
-
   // ---- the palette's input (src/editor) ----
 
   // Takes the clicks that fall on the palette column at the right edge of the screen, at every
@@ -53,7 +49,7 @@ class TTileSet {
 
   // ---- drawing (src/render) ----
 
-  // Draws the edit level's name, the key help and, for the tile and object levels while the
+  // Draws the edit level's name, the key help and, for the levels of tiles and objects while the
   // pointer is over the column, the palette with the current page, the chosen entry framed in
   // red and the one under the pointer in yellow. Leaves white, alpha 1 and additive blending.
   void DrawTileSetPanel(int32_t level) const;
