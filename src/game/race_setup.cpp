@@ -70,6 +70,16 @@ void ChooseDifficultyFor(int32_t race_type, bool leaderboards) {
     HideGadget(btn_RaceInfoLeaderboards);
 }
 
+// The ship screen with its list filled, or the notice of why not.
+void OnToTheShipsUnless(bool refused, const std::string& notice) {
+  if (refused) {
+    DoMessage(notice, kNotice);
+    return;
+  }
+  qel_SetScreen("screen_chooseship", 1);
+  UpdateChooseShipTable();
+}
+
 }  // namespace
 
 int32_t ButtonTournament() {
@@ -132,12 +142,7 @@ int32_t UpdateChooseTrackTable() {
 
 int32_t ButtonChooseTrack() {
   if (!tbl_ChooseTrack || tbl_ChooseTrack->SelectedItem() < 0) return 0;
-  if (!track || track->l_waylines.empty()) {
-    DoMessage("CMESSAGE_DEMO_TRACK", kNotice);
-    return 0;
-  }
-  qel_SetScreen("screen_chooseship", 1);
-  UpdateChooseShipTable();
+  OnToTheShipsUnless(!track || track->l_waylines.empty(), "CMESSAGE_DEMO_TRACK");
   return 0;
 }
 
@@ -162,12 +167,8 @@ int32_t UpdateChooseTournamentTable() {
 
 int32_t ButtonChooseTournament() {
   if (!tbl_ChooseTournament || tbl_ChooseTournament->SelectedItem() < 0) return 0;
-  if (TournamentResult(tbl_ChooseTournament->GetText(-2, 0)) == -1) {
-    DoMessage("CMESSAGE_TOURNAMENTLOCKED", kNotice);
-    return 0;
-  }
-  qel_SetScreen("screen_chooseship", 1);
-  UpdateChooseShipTable();
+  OnToTheShipsUnless(TournamentResult(tbl_ChooseTournament->GetText(-2, 0)) == -1,
+                     "CMESSAGE_TOURNAMENTLOCKED");
   return 0;
 }
 

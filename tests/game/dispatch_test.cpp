@@ -25,15 +25,10 @@ void Select(qel_TGadget* source) {
   qel_CreateEvent(qel_TEvent::GADGETSELECT, source, 0, 0, 0);
 }
 
-class DispatchTest : public FrontEndTest {
+class DispatchTest : public vqtest::SoundFrontEndTest {
  protected:
   void SetUp() override {
-    FrontEndTest::SetUp();
-    ASSERT_TRUE(mixer_.running());
-    chn_FX = AllocChannel();
-    snd_Click = LoadSound(vqtest::DataDir() + "Skin/Sounds/Click.ogg", 0);
-    snd_Open = LoadSound(vqtest::DataDir() + "Skin/Sounds/Open.ogg", 0);
-    ASSERT_TRUE(snd_Click && snd_Open);
+    SoundFrontEndTest::SetUp();
     track = TTrack::Create();
     gRaceType = kRaceNormal;
     qel_SetScreen("screen_start", 0);
@@ -44,15 +39,11 @@ class DispatchTest : public FrontEndTest {
     });
   }
   void TearDown() override {
-    chn_FX.reset();
-    snd_Click.reset();
-    snd_Open.reset();
     track.reset();
-    FrontEndTest::TearDown();
+    SoundFrontEndTest::TearDown();
   }
 
   int answer_ = 1;
-  vqtest::DevicelessMixer mixer_;
 };
 
 TEST_F(DispatchTest, AnEmptyQueueGivesNothingAndSoundsNothing) {

@@ -6,9 +6,9 @@
 // was shown.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/key_names.h"
 #include "common/globals.h"
@@ -39,17 +39,6 @@ namespace {
 
 const std::string kOut = std::string(VQ_BINARY_DIR) + "/front_end/";
 
-std::map<std::string, std::string> TuningFile() {
-  std::map<std::string, std::string> values;
-  std::ifstream in(vqtest::DataDir() + "Settings/Engine.ini");
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  return values;
-}
-
 TImage Interface(const std::string& name) {
   return LoadMyImage("Media/Interface/" + name + ".png");
 }
@@ -58,9 +47,7 @@ class FrontEndScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(vqtest::LoadShippedGui("en", 800, 600, false));
-    std::map<std::string, std::string> tuning = TuningFile();
-    qel_SetGuiColour(tuning["colpanel"], tuning["colbutton"], tuning["coltext"],
-                     std::stof(tuning["panalpha"]), tuning["col4"]);
+    vqtest::TintShippedGui();
     qel_SetGuiResolution(800, 600);
     gAppLoc = vqtest::DataDir();
     gSaveLoc = save_.path();

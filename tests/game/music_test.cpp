@@ -22,27 +22,19 @@ namespace {
 using vqtest::FrontEndTest;
 using vqtest::PressKey;
 
-class MusicTest : public FrontEndTest {
+class MusicTest : public vqtest::SoundFrontEndTest {
  protected:
   void SetUp() override {
-    FrontEndTest::SetUp();
-    ASSERT_TRUE(mixer_.running());
-    chn_FX = AllocChannel();
-    snd_Click = LoadSound(vqtest::DataDir() + "Skin/Sounds/Click.ogg", 0);
+    SoundFrontEndTest::SetUp();
     keystring[160] = "Shift";
   }
   void TearDown() override {
-    chn_Music.reset();
-    chn_FX.reset();
-    snd_Click.reset();
     bgm_History = {};
     bgm_Title.clear();
     OpVolumeMusic = 1.0f;
     keystring.fill("");
-    FrontEndTest::TearDown();
+    SoundFrontEndTest::TearDown();
   }
-
-  vqtest::DevicelessMixer mixer_;
 };
 
 TEST_F(MusicTest, AFadeFromFullVolumeTakes101StepsOfMoreThan16Ms) {

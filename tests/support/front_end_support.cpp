@@ -5,11 +5,13 @@
 #include "common/globals.h"
 #include "game/gadgets.h"
 #include "gui/qel.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "race/screen_message.h"
+#include "support/audio_support.h"
 #include "support/shipped_gui_support.h"
 #include "support/test_support.h"
 
@@ -65,6 +67,25 @@ void FrontEndTest::TearDown() {
   // Bound to nothing, as before start-up.
   BindFirstGadgets();
   BindGadgets();
+}
+
+void SoundFrontEndTest::SetUp() {
+  FrontEndTest::SetUp();
+  mixer_ = std::make_unique<DevicelessMixer>();
+  ASSERT_TRUE(mixer_->running());
+  chn_FX = AllocChannel();
+  snd_Click = LoadSound(DataDir() + "Skin/Sounds/Click.ogg", 0);
+  snd_Open = LoadSound(DataDir() + "Skin/Sounds/Open.ogg", 0);
+  ASSERT_TRUE(snd_Click && snd_Open);
+}
+
+void SoundFrontEndTest::TearDown() {
+  chn_FX.reset();
+  chn_Music.reset();
+  snd_Click.reset();
+  snd_Open.reset();
+  mixer_.reset();
+  FrontEndTest::TearDown();
 }
 
 void FrontEndTest::Then(std::function<void()> action) {

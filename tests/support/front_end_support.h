@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 class qel_TGadget;
 
 namespace vqtest {
+
+class DevicelessMixer;
 
 class FrontEndTest : public ::testing::Test {
  protected:
@@ -44,6 +47,17 @@ class FrontEndTest : public ::testing::Test {
   void OnFrame();
   std::deque<std::function<void()>> script_;
   std::vector<std::function<void()>> every_frame_;
+};
+
+// The same with the software mixer running without a device, chn_FX allocated and the two
+// interface sounds of the data folder loaded.
+class SoundFrontEndTest : public FrontEndTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::unique_ptr<DevicelessMixer> mixer_;
 };
 
 // A press and release of the key within one frame.
