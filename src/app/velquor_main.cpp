@@ -1,5 +1,7 @@
 #include "app/velquor_main.h"
 
+#include "app/frame_timing.h"
+#include "app/settings_window.h"
 #include "app/startup.h"
 #include "platform/log.h"
 
@@ -10,6 +12,9 @@ int VelquorMain() {
 
   int status = StartUp();
   if (status >= 0) return status;
+  status = SettingsWindow();
+  if (status >= 0) return status;
+  SetUpFrameTiming();
 
   AppLog("End Program");
   return 0;

@@ -804,6 +804,10 @@ std::vector<TGraphicsMode> GraphicsModes() {
   return g_modes;
 }
 
+void SetGraphicsModes(std::vector<TGraphicsMode> modes) {
+  g_modes = std::move(modes);
+}
+
 void Cls() {
   if (Recording()) RecordOp(DrawOp::kCls);
   if (!Drawing()) return;
