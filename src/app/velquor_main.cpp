@@ -1,6 +1,7 @@
 #include "app/velquor_main.h"
 
 #include "app/frame_timing.h"
+#include "app/presentation.h"
 #include "app/settings_window.h"
 #include "app/startup.h"
 #include "platform/log.h"
@@ -15,6 +16,7 @@ int VelquorMain() {
   status = SettingsWindow();
   if (status >= 0) return status;
   SetUpFrameTiming();
+  SetUpPresentation();
 
   AppLog("End Program");
   return 0;

@@ -27,6 +27,9 @@ extern int gDebugMode;
 // the control rebinding; 0 until then.
 extern int gJoyCount;
 
+// The game display's mode from the settings file's "fullscreen": 0 a window, 1 full screen.
+extern int gFullscreen;
+
 // The one database object: opened on gSaveLoc + "Database/VQ.db" during start-up and kept open
 // for the rest of the run.
 extern TSQLiter db;
@@ -67,9 +70,24 @@ extern TImage img_LoadBar;
 // the texture of the track's glowing grid and walls. Empty until loaded.
 extern TImage img_GlowDot;
 
+// The game's own small text font (the bold sans at 14 pixels), current during an editor run;
+// empty until loaded.
+extern TImageFont fnt_Small;
+
 // The game's own text font (the display face at 32 pixels), current in menus and races; empty
 // until loaded, which leaves the built-in font.
 extern TImageFont fnt_Medium;
+
+// The tuning file's interface colours as read (lower case, "" when missing; six hexadecimal
+// digits RRGGBB, anything else gives black): panels ("colpanel"), gadgets ("colbutton"), texts
+// ("coltext") and the GUI's mouse colour ("col4"), which shows nowhere.
+extern std::string CDEFCOL1;
+extern std::string CDEFCOL2;
+extern std::string CDEFCOL3;
+extern std::string CDEFCOL4;
+
+// The tuning file's "panalpha" (0 to 1): the opacity of panel backgrounds and table rows.
+extern float OpPanelAlpha;
 
 // The tuning file's "colwall" text (lower case, "" when missing): the glowing walls' colour,
 // "$" and eight hexadecimal digits AARRGGBB read as one packed number.
