@@ -141,7 +141,7 @@ TEST_F(Presentation, EveryStepOnceInItsOrder) {
   qel_TGadget* panel = Gadget("pan_settings");
   qel_TGadget* button = Gadget("pan_settings/btn_ok");
   ASSERT_TRUE(panel && button);
-  const float panel_x = panel->gX, button_x = button->gX;
+  const float panel_x = panel->gX, panel_y = panel->gY, button_x = button->gX;
   auto bar = [&](float width) {
     std::vector<TDrawRecord> bars = Drawn(DrawOp::kImageRect, img_LoadBar);
     return !bars.empty() && bars.back().x == 0 && bars.back().y == 1023 - 40 &&
@@ -183,7 +183,7 @@ TEST_F(Presentation, EveryStepOnceInItsOrder) {
       {"qel_SetGuiResolution",
        [&] {
          return qel_Context().gWidth == 1279 && qel_Context().gHeight == 1023 &&
-                panel->gX == panel_x + 239 && button->gX == button_x;
+                panel->gX == panel_x + 239 && panel->gY == panel_y + 211 && button->gX == button_x;
        }},
       {"DoLoading 10", [&] { return bar(120); }},  // (1279 / 100) * 10
       {"JoyCount", [this] { return joy_asked_ == 1; }},
@@ -215,6 +215,25 @@ TEST_F(Presentation, EveryStepOnceInItsOrder) {
   EXPECT_EQ(ReadFile(logs_ / "velquor.log"),
             "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
             "AudioDriver: Software Mixer\r\n");
+}
+
+TEST_F(Presentation, PanelsLaidOutAtTheOriginLineUpWithTheSplash) {
+  screenW = 1024;
+  screenH = 768;
+  qel_TGadget* panel = Gadget("pan_settings");
+  qel_TGadget* button = Gadget("pan_settings/btn_ok");
+  ASSERT_TRUE(panel && button);
+  ASSERT_EQ(panel->gX, 0);
+  ASSERT_EQ(panel->gY, 0);
+  const float button_x = button->gX, button_y = button->gY;
+  RunSteps("gOffSetX", "gOffSetY");
+  RunSteps("qel_SetGuiResolution", "qel_SetGuiResolution");
+  EXPECT_EQ(gOffSetX, 112);
+  EXPECT_EQ(gOffSetY, 84);
+  EXPECT_EQ(panel->gX, 112);
+  EXPECT_EQ(panel->gY, 84);
+  EXPECT_EQ(button->gX, button_x);  // a gadget keeps its place in its panel
+  EXPECT_EQ(button->gY, button_y);
 }
 
 TEST_F(Presentation, TheGameWindowAsAskedFor) {
