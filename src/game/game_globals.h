@@ -20,3 +20,8 @@ extern int32_t lastframetime;
 // The last four music requests, the newest first: -1 for the title, the race piece's number
 // for a race. 0 at the start of the run.
 extern std::array<int32_t, 4> bgm_History;
+
+// The credits roll's place: the game-clock time at which its last line showed, and the index of
+// the next line to show; both 0 at the start of the run.
+extern int lastcredittime;
+extern int creditindex;

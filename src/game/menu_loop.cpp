@@ -2,6 +2,7 @@
 
 #include "common/draw_helpers.h"
 #include "common/globals.h"
+#include "game/credits.h"
 #include "game/dispatch.h"
 #include "game/game_globals.h"
 #include "game/music.h"
@@ -113,6 +114,7 @@ int32_t DoDisplay(int32_t particles, int32_t gui, int32_t instructions,
 
   if (gui != 0) {
     std::string screen = qel_ScreenName();
+    if (screen == "screen_start") DoCredits();
     if (screen == "screen_choosetrack" && track) {
       track->DrawMiniMap(true);
       WhiteAlpha();

@@ -1,5 +1,5 @@
 // The scene drawing's globals: what the race-start banner keeps from frame to frame (one copy
-// for the whole run, not one per track), and the reader of the scene's tuning values.
+// for the whole run, not one per track).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,3 @@ extern int32_t countdownstep;
 extern float bannerfade;
 // The grid phases begun since the start of the run.
 extern int32_t gridphases;
-
-// Reads the wall colour text CCOLWALL ("colwall") from gAppLoc + "Settings/Engine.ini".
-void LoadSceneTuning();

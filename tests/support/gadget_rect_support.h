@@ -1,11 +1,15 @@
-// Where the game's gadgets are on the screen, for tests that drive the real game with X input:
-// the shipped GUI laid out as the game lays it out in its window, and the game window's place on
-// the X screen.
+// Where the game's gadgets are in its window, for tests that drive the real game with X input
+// (support/e2e_support.h): the shipped GUI laid out as the game lays it out, and clicks on its
+// gadgets by their paths.
 #pragma once
 
 #include <string>
 
 namespace vqtest {
+
+class GameRun;
+class VirtualScreen;
+struct WindowPlace;
 
 // A rectangle in pixels; empty (w and h 0) for a gadget that is not there.
 struct GadgetRect {
@@ -28,12 +32,16 @@ class ShippedLayout {
   // The gadget's rectangle in the window's pixels, by its path (panel, then children, joined by
   // "/"; any letter case; the exit button is "pan_exitgame/btn_ExitGame").
   GadgetRect Rect(const std::string& path) const;
+
+  // Clicks the middle of the gadget in the game's window at window on the screen; false when
+  // the path names no gadget.
+  bool Click(const VirtualScreen& screen, const WindowPlace& window, const std::string& path) const;
 };
 
-// The place and size on the X screen of the display's first window titled exactly title, waiting
-// up to timeout_ms for one (xdotool); empty when none shows. With not_size set, a window of that
-// size does not count (the settings window while the game window is awaited).
-GadgetRect FindWindow(const std::string& display, const std::string& title, int timeout_ms,
-                      int not_w = 0, int not_h = 0);
+// Clicks the start screen's exit button of the game's window of width x height at window until
+// the game has ended (up to 30 s: the loading screen, then the start screen); the exit status,
+// or -1 when it had to be stopped.
+int LeaveThroughTheExitButton(const VirtualScreen& screen, GameRun& game, const WindowPlace& window,
+                              int width, int height);
 
 }  // namespace vqtest
