@@ -323,18 +323,16 @@ bool TTrack::ReadTrack(const std::string& track_name) {
     return false;
   }
   // One byte past the largest track file is enough to refuse a larger one.
-  bytes.resize(kMaxTrackFileBytes + 1);
-  size_t got = 0;
-  while (got < bytes.size()) {
-    size_t n = stream->Read(bytes.data() + got, bytes.size() - got);
+  uint8_t chunk[65536];
+  while (bytes.size() <= kMaxTrackFileBytes) {
+    size_t n = stream->Read(chunk, std::min(sizeof chunk, kMaxTrackFileBytes + 1 - bytes.size()));
     if (n == 0) break;
-    got += n;
+    bytes.insert(bytes.end(), chunk, chunk + n);
   }
   if (stream->failed()) {
     AppLog(std::string(kError) + "Track could not be read: " + source);
     return false;
   }
-  bytes.resize(got);
   if (!DecodeTrack(*this, bytes.data(), bytes.size())) {
     AppLog(std::string(kError) + "Track refused: " + source);
     return false;
