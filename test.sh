@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and runs the whole test suite (display tests under a virtual X server). A full
-# run (no arguments) then runs the unit tests of the platform, the game's set-up, the tracks and
-# the GUI toolkit again in a second build with the address and undefined-behaviour sanitisers,
-# stopping at the first fault they find.
+# run (no arguments) then runs the unit tests of the platform, the game's set-up, the tracks, the
+# GUI toolkit, the races and the race scene, and the race scene's display tests, again in a second
+# build with the address and undefined-behaviour sanitisers, stopping at the first fault they find.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -15,11 +15,18 @@ if [ $# -eq 0 ]; then
   # -O1 without debug information keeps this second build quick.
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DVQ_WERROR=ON \
     -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
-  programs=(test_platform test_common test_app test_track test_gui)
-  cmake --build build-sanitize -j"$(nproc)" --target "${programs[@]}"
+  programs=(test_platform test_common test_app test_track test_gui test_race test_render)
+  # These open a real window; SDL and Mesa leave small leaks of their own behind, so they run
+  # without the leak check.
+  display_programs=(test_render_gl)
+  cmake --build build-sanitize -j"$(nproc)" --target "${programs[@]}" "${display_programs[@]}"
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   # From the build folder, as ctest runs them (the data folder lies beside the tests there).
   for program in "${programs[@]}"; do
-    (cd build-sanitize &&
-      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "tests/$program" --gtest_brief=1)
+    (cd build-sanitize && "tests/$program" --gtest_brief=1)
+  done
+  for program in "${display_programs[@]}"; do
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "tests/$program" --gtest_brief=1)
   done
 fi

@@ -6,7 +6,8 @@
 set(VQ_EMBED_ORDER
   Inc/Credits.txt Inc/Splash1.jpg Inc/Instrucs.png Inc/goodtime.ttf Inc/trebucbd.ttf
   Inc/glowing_dot.png Inc/Flare.png Inc/VQ.db
-  Inc/Music/Title.ogg Inc/Music/Race1.ogg Inc/Music/Race2.ogg Inc/Music/Race3.ogg
+  Inc/Music/Neon_Horizon.ogg Inc/Music/Overdrive_Circuit.ogg Inc/Music/Dark_Matter_Drift.ogg
+  Inc/Music/Starlight_Sprint.ogg
   Inc/Tracks/Test_Track.trk Inc/Tracks/Devuze.trk Inc/Tracks/Vedo.trk
   Inc/Tracks/Rurodu.trk Inc/Tracks/Vorezaz.trk)
 

@@ -104,6 +104,9 @@ TEXTS = [
      "einer eingebauten Strecke."),
     ("CMESSAGE_EDITORWARNING_SAVEFAILED", "The track could not be written; the old file is kept.",
      "Die Strecke konnte nicht geschrieben werden; die alte Datei bleibt erhalten."),
+    ("CMESSAGE_EDITORWARNING_LIMIT",
+     "This list is full: remove something before you add more.",
+     "Diese Liste ist voll: Entferne etwas, bevor du mehr hinzufügst."),
 
     # The race, its display and its results.
     ("Race", "Race", "Rennen"),

@@ -32,6 +32,32 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 
+# Another run of the package manager (an upgrade in the background, a second set-up) may hold its
+# locks: wait up to ten minutes for it rather than fail at once.
+lock_wait=600
+
+apt_get() {
+  $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+
+# apt-get waits for dpkg's lock by itself, but not for the package lists' lock that another
+# update holds: try again while that is the reason it failed.
+update_lists() {
+  local deadline=$((SECONDS + lock_wait)) errors
+  errors=$(mktemp)
+  until apt_get update -qq 2>"$errors"; do
+    if ! grep -q "Could not get lock" "$errors" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 1
+    fi
+    sleep 5
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
+
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+update_lists
+apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -14,7 +14,7 @@
 #include "track/track_globals.h"
 
 void RaceWorldStep(const std::function<void()>& after_ships) {
-  if (track) track->UpdateTrackScale();
+  if (track) track->Update();
   TCar::UpdateAll();
   if (after_ships) after_ships();
   TWeapon::UpdateAll();

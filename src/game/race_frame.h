@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The race world's share of a logic step: the track (camera and zoom), every ship, every
-// projectile and every particle, in that order. after_ships, when given, runs between the ships
-// and the projectiles (the tests count hits there).
+// The race world's share of a logic step: the track's own step (its camera and zoom), every
+// ship, every projectile and every particle, in that order. after_ships, when given, runs
+// between the ships and the projectiles (the tests count hits there).
 void RaceWorldStep(const std::function<void()>& after_ships = nullptr);
 
 // What ends every logic step after the race's own input: the on-screen cell size follows the

@@ -16,7 +16,9 @@ class TTournament {
   // Every tournament, in file order.
   static std::vector<std::shared_ptr<TTournament>> list;
 
-  // Reads the tournament list of the data folder and gives each tournament its row of the
-  // database table `tournaments`. Always 0.
+  // Appends the tournaments of the data folder's "Settings/Tournaments.ini" to list and gives
+  // each a row of the database table `tournaments` (made when missing) unless its name has one:
+  // locked (-1) at every difficulty when a tournament unlocks it, else open (0). A missing file
+  // is logged and leaves list and the database as they were. Always 0.
   static int32_t LoadTournaments();
 };

@@ -1,8 +1,11 @@
 #include "track/camera.h"
 
+#include <cmath>
+
 #include "common/controls.h"
 #include "common/globals.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "race/car.h"
 #include "race/weapon_bomb.h"
 #include "track/track_globals.h"
@@ -61,6 +64,14 @@ double ViewScale(int32_t view) {
     default:
       return 1.0;
   }
+}
+
+int32_t PointerWorldX() {
+  return TruncToInt(std::fabs(originx) + static_cast<float>(MouseX()));
+}
+
+int32_t PointerWorldY() {
+  return TruncToInt(std::fabs(originy) + static_cast<float>(MouseY()));
 }
 
 void UpdateOrigin() {

@@ -1,5 +1,7 @@
 #include "render/editor_overlays.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/text.h"
 #include "race/car.h"
+#include "track/camera.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_globals.h"
@@ -25,14 +28,6 @@ float PointerX() {
 }
 float PointerY() {
   return static_cast<float>(MouseY());
-}
-
-// The pointer's world point in the editor's convention.
-int32_t PointerWorldX() {
-  return TruncToInt(std::fabs(originx) + MouseX());
-}
-int32_t PointerWorldY() {
-  return TruncToInt(std::fabs(originy) + MouseY());
 }
 
 // A 4 x 4 square centred on the point.
@@ -143,6 +138,52 @@ void DrawPlacementPreview(const TTrack& t, float ox, float oy) {
   SetRotation(0);
 }
 
+// The edit level's name and its lines of key help, below "Escape: Options".
+struct LevelHelp {
+  const char* name;
+  std::array<const char*, 4> lines;
+};
+
+const LevelHelp& HelpOf(int32_t level) {
+  static const LevelHelp kTileHelp = {"",
+                                      {"Left Button:Place Tile", "Right Button: Rotate Tile Right",
+                                       "Ctrl + Left Button: Delete tile", ""}};
+  static const std::array<LevelHelp, 7> kHelp = {{
+      {"Base Level", kTileHelp.lines},
+      {"Track Level", kTileHelp.lines},
+      {"Objects",
+       {"Left Button:Place Tile", "Right Button: Rotate Tile Right",
+        "Shift + Right Button: Rotate Left", "Ctrl + Left Button: Delete tile"}},
+      {"CheckPoints",
+       {"Left Button: Place check point", "Right Button: Remove check point",
+        "Ctrl + Left Button: Adjust check point", ""}},
+      {"Racing Line",
+       {"Left Button: Place way-point", "Right Button: Remove way-point",
+        "Ctrl + Left Button: Adjust way-point", "Keys 1 - 9: Change racing line"}},
+      {"Pit Lane",
+       {"Left Button: Place way-point", "Right Button: Remove way-point",
+        "Ctrl + Left Button: Adjust way-point", ""}},
+      {"Walls",
+       {"Left Button: Place wall point", "Right Button: Remove wall point",
+        "Ctrl + Left Button: Adjust wall point", "Shift + Left Button: Start new wall"}},
+  }};
+  if (level >= 1 && level <= static_cast<int32_t>(kHelp.size())) return kHelp[level - 1];
+  return kTileHelp;
+}
+
+// A fixed text of the panel, left- and top-aligned; an empty one is no text at all.
+void PanelText(const char* text, float x, float y) {
+  if (*text != 0) DrawMyText(text, x, y, 0, 0, 1, 1);
+}
+
+// A one-pixel frame around the palette square at (x, y).
+void SquareOutline(float x, float y) {
+  DrawLine(x, y, x + 63, y);
+  DrawLine(x + 63, y, x + 63, y + 63);
+  DrawLine(x + 63, y + 63, x, y + 63);
+  DrawLine(x, y + 63, x, y);
+}
+
 }  // namespace
 
 int32_t PickedObject(const TTrack& t) {
@@ -197,4 +238,49 @@ void DrawEditingOverlays(const TTrack& t, float ox, float oy) {
     t.tileset->DrawTileSetPanel(t.editlevel);
     DrawPlacementPreview(t, ox, oy);
   }
+}
+
+void TTileSet::DrawTileSetPanel(int32_t level) const {
+  const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
+  ResetDrawing(255, 255, 255, 1, kLightBlend);
+  const LevelHelp& help = HelpOf(level);
+  PanelText(help.name, w - 74, 10);
+  PanelText("Escape: Options", 10, h - 130);
+  for (size_t i = 0; i < help.lines.size(); ++i)
+    PanelText(help.lines[i], 10, h - 110 + 20 * static_cast<float>(i));
+
+  if (MouseX() > screenW - kPaletteWidth && level < TTrack::kEditCheckPoints) {
+    SetColor(64, 64, 64);
+    DrawLine(w - 65, 0, w - 65, h);
+    SetAlpha(0.5f);
+    SetColor(128, 128, 128);
+    DrawRect(w - kPaletteWidth, 0, kPaletteWidth, h);
+    ResetDrawing(255, 255, 255, 1, kLightBlend);
+    if (level >= TTrack::kEditBase)
+      DrawMyText("Page " + IntToString(page + 1), w - 62, 0, 0, 0, 1, 1);
+
+    const std::vector<TTile>& entries = PaletteOf(level);
+    const int64_t first = int64_t{page} * tilesperpage, end = first + tilesperpage;
+    const int32_t mx = MouseX(), my = MouseY();
+    for (int64_t i = std::max<int64_t>(first, 0);
+         i < end && i < static_cast<int64_t>(entries.size()); ++i) {
+      const TTile& entry = entries[static_cast<size_t>(i)];
+      const float x = static_cast<float>(entry.setPosX), y = static_cast<float>(entry.setPosY);
+      SetColor(255, 255, 255);
+      SetImageHandle(entry.img, 0, 0);
+      // An entry without a picture keeps its square empty and can still be chosen.
+      DrawImageRect(entry.img, x, y, kPaletteWidth, kPaletteWidth);
+      if (i == selectedtile) {
+        SetColor(255, 0, 0);
+        SquareOutline(x, y);
+      }
+      if (mx >= entry.setPosX && mx < screenW && my >= entry.setPosY &&
+          my < entry.setPosY + kPaletteWidth) {
+        SetColor(255, 255, 0);
+        SquareOutline(x, y);
+      }
+    }
+  }
+  SetAlpha(1);
+  SetColor(255, 255, 255);
 }

@@ -12,3 +12,8 @@ double ViewScale(int32_t view);
 // controls while editing, still in the editor menu, else centred on the player's ship (on world
 // point (0, 0) without one); held within the grid while the run is the editor's.
 void UpdateOrigin();
+
+// The editor's world point under the pointer: |originx| + mouse x and |originy| + mouse y, each
+// summed in single precision and truncated toward zero (one world unit a pixel while editing).
+int32_t PointerWorldX();
+int32_t PointerWorldY();

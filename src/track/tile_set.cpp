@@ -6,6 +6,7 @@
 #include "common/loaders.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "track/track.h"
 
 int32_t TTileSet::selectedtile = 0;
 int32_t TTileSet::tilesperpage = 0;
@@ -49,5 +50,9 @@ void TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& tiles, i
   }
 }
 
-// The palette itself joins here with the track editor.
-void TTileSet::DrawTileSetPanel(int32_t) const {}
+const std::vector<TTile>& TTileSet::PaletteOf(int32_t level) const {
+  static const std::vector<TTile> kNone;
+  if (level == TTrack::kEditTrack) return tracktile_array;
+  if (level == TTrack::kEditObjects) return objecttile_array;
+  return kNone;
+}

@@ -30,11 +30,27 @@ class TTileSet {
   // its place.
   static void LoadTiles(const std::string& folder, std::vector<TTile>& tiles, int32_t companions);
 
-  // Draws the editor's palette column and help texts for the edit level.
-  void DrawTileSetPanel(int32_t level) const;
-
   // The names of a folder that take a tile id, in id order: the entries whose names end in
   // exactly ".png" and hold neither "Pat" nor "Mini", sorted by character code. Empty when the
   // folder cannot be listed.
   static std::vector<std::string> TileNames(const std::string& path);
+
+  // What the palette offers at an edit level: the track tiles at 2, the objects at 3, nothing at
+  // any other.
+  const std::vector<TTile>& PaletteOf(int32_t level) const;
+
+  // ---- the palette's input (src/editor) ----
+
+  // Takes the clicks that fall on the palette column at the right edge of the screen, at every
+  // edit level: a right click anywhere in it, or a left click on its top square, turns to the
+  // next page (after the last page comes the first); a left click on a square of the page selects
+  // its entry, and a square without one takes the click and selects nothing.
+  void Update(int32_t level);
+
+  // ---- drawing (src/render) ----
+
+  // Draws the edit level's name, the key help and, for the levels of tiles and objects while the
+  // pointer is over the column, the palette with the current page, the chosen entry framed in
+  // red and the one under the pointer in yellow. Leaves white, alpha 1 and additive blending.
+  void DrawTileSetPanel(int32_t level) const;
 };

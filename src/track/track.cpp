@@ -96,20 +96,11 @@ void TTrack::GetNearestWayLineXY(int32_t x, int32_t y, int32_t& out_x, int32_t& 
     qx += std::fabs(originx);
     qy += std::fabs(originy);
   }
-  float best = 100000000.0f;
-  auto test = [&](int32_t ex, int32_t ey) {
-    float d =
-        static_cast<float>(GetDistance(qx, qy, static_cast<float>(ex), static_cast<float>(ey)));
-    if (d < best) {
-      best = d;
-      out_x = ex;
-      out_y = ey;
-    }
-  };
-  for (const auto& line : l_waylines) {
-    test(line->x1, line->y1);
-    test(line->x2, line->y2);
-  }
+  TWayLineEnd best = NearestWayLineEnd(l_waylines, qx, qy);
+  if (best.end == 0) return;
+  const TWayLine& line = *l_waylines[best.line];
+  out_x = best.end == 1 ? line.x1 : line.x2;
+  out_y = best.end == 1 ? line.y1 : line.y2;
 }
 
 void TTrack::SetTrackColour(int32_t i) {

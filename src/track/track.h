@@ -134,6 +134,45 @@ class TTrack {
   // Eases the zoom one logic update toward its target, then moves the camera.
   void UpdateTrackScale();
 
+  // ---- the editor (src/editor) ----
+
+  // One logic update of the track, in every mode: first the camera (UpdateTrackScale). While
+  // editing, Escape or the pause control opens the editor menu, the palette takes the clicks that
+  // fall on it, and the mouse and the Delete key edit what the edit level edits; in the editor
+  // menu, Escape or the pause control returns to editing. Nothing more while racing or paused.
+  void Update();
+
+  // Puts the palette's chosen track tile at the cell under the pointer with rotation currentrot,
+  // over as many cells right and down as its picture spans (clipped to the grid), after deleting
+  // whole every tile in the way; with the left Control key held, or with no track tile chosen,
+  // deletes the tile under the pointer instead. Nothing for a cell outside the grid.
+  void PlaceTile();
+
+  // Empties every cell of the tile that covers cell (x, y) of the edited level, reached through
+  // any of its cells; nothing outside the grid.
+  void DeleteTile(int32_t x, int32_t y);
+
+  // Appends a point at the world point under the pointer (lowered to multiples of 32 with snap)
+  // with id count + 1, or 0 with the left Shift key held; with the left Control key held, moves
+  // the list's point nearest the pointer there instead. A list at its cap takes no more points
+  // and the player is told.
+  void PlaceWayPoint(TWayPointList& list, bool snap);
+
+  // Removes the list's last point; nothing for an empty list.
+  void DeleteWayPoint(TWayPointList& list);
+
+  // Moves the check-point line end nearest to the world point of the screen position (x, y) onto
+  // that point, in every line that has the id of the line it belongs to; nothing without lines.
+  void MoveNearestWayLineXY(int32_t x, int32_t y);
+
+  // At the world point under the pointer: gives the last check-point line its second end when it
+  // is open, else starts a new open line with id count + 1; with the left Control key held, moves
+  // the nearest line end there instead. At the cap no line is started and the player is told.
+  void PlaceWayline();
+
+  // Removes the last check-point line, open or complete; nothing without lines.
+  void DeleteWayline();
+
   // ---- drawing (src/render) ----
 
   // Draws the track layer of a race or editor frame with the camera between its last two

@@ -19,14 +19,6 @@ constexpr int kTrackLevel = 1;
 
 std::function<void(const std::string&)> notice_handler;
 
-// Without a handler (before start-up sets one) a notice is only logged.
-void ShowNotice(const std::string& key) {
-  if (notice_handler)
-    notice_handler(key);
-  else
-    AppLog("Notice: " + key);
-}
-
 void Put(std::vector<uint8_t>& out, int32_t value) {
   uint32_t v = static_cast<uint32_t>(value);
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -270,14 +262,21 @@ void SetTrackNoticeHandler(std::function<void(const std::string& key)> handler) 
   notice_handler = std::move(handler);
 }
 
+void ShowTrackNotice(const std::string& key) {
+  if (notice_handler)
+    notice_handler(key);
+  else
+    AppLog("Notice: " + key);
+}
+
 bool TTrack::SaveTrack(const std::string& track_name) {
   if (!IsValidTrackName(track_name) || IsBuiltInTrack(track_name)) {
     AppLog(std::string(kError) + "Track name refused for saving: " + track_name);
-    ShowNotice("CMESSAGE_EDITORWARNING_TRACKNAME");
+    ShowTrackNotice("CMESSAGE_EDITORWARNING_TRACKNAME");
     return false;
   }
   if (!HasStartingGrid(*this)) {
-    ShowNotice("CMESSAGE_EDITORWARNING_GRID");
+    ShowTrackNotice("CMESSAGE_EDITORWARNING_GRID");
     return false;
   }
   // Such a file would lose entries when it is read again, so it is not written at all.
@@ -288,15 +287,15 @@ bool TTrack::SaveTrack(const std::string& track_name) {
   }
   bool any_point = std::any_of(l_waypoints.begin(), l_waypoints.end(),
                                [](const TWayPointList& line) { return !line.empty(); });
-  if (!any_point) ShowNotice("CMESSAGE_EDITORWARNING_RACINGLINES");
-  if (l_pitwaypoints.empty()) ShowNotice("CMESSAGE_EDITORWARNING_PITLANE");
-  if (l_waylines.empty()) ShowNotice("CMESSAGE_EDITORWARNING_CHECKPOINTS");
+  if (!any_point) ShowTrackNotice("CMESSAGE_EDITORWARNING_RACINGLINES");
+  if (l_pitwaypoints.empty()) ShowTrackNotice("CMESSAGE_EDITORWARNING_PITLANE");
+  if (l_waylines.empty()) ShowTrackNotice("CMESSAGE_EDITORWARNING_CHECKPOINTS");
 
   // Written beside the old file and renamed over it, so a failed save loses nothing.
   std::string path = SavedTrackPath(track_name);
   if (!WriteTrackFile(*this, path)) {
     AppLog(std::string(kError) + "Track could not be saved: " + path);
-    ShowNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
+    ShowTrackNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
     return false;
   }
   return true;

@@ -67,3 +67,6 @@ bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size);
 // Sets how the track files show the player a notice (a key of the language file); start-up
 // makes it the message box. Without a handler a notice is only logged.
 void SetTrackNoticeHandler(std::function<void(const std::string& key)> handler);
+
+// Shows the player the notice through that handler (the track files' and the editor's).
+void ShowTrackNotice(const std::string& key);

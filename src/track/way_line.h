@@ -1,6 +1,7 @@
 // TWayLine: a check-point line across the track.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,3 +21,15 @@ struct TWayLine {
 };
 
 using TWayLineList = std::vector<std::shared_ptr<TWayLine>>;
+
+// One end of a check-point line: the line's place in its list and 1 for (x1, y1) or 2 for
+// (x2, y2); end 0 when there is none.
+struct TWayLineEnd {
+  size_t line = 0;
+  int32_t end = 0;
+};
+
+// The line end nearest to the world point (x, y), walking the lines in order and each line's
+// first end before its second: the earlier on equal distances; an open line's second end counts
+// as (-1, -1). End 0 for a list without lines.
+TWayLineEnd NearestWayLineEnd(const TWayLineList& lines, float x, float y);

@@ -296,7 +296,7 @@ std::set<std::string> KeysOfTheCode() {
     for (const fs::path& file : FilesBelow(src, ext)) {
       std::string text = ReadText(file);
       for (const std::string& k :
-           Matches(text, R"re(\b(?:LocaleText|DoMessage|ShowNotice)\("([^"]+)")re"))
+           Matches(text, R"re(\b(?:LocaleText|DoMessage|Show(?:Track)?Notice)\("([^"]+)")re"))
         keys.insert(k);
     }
   // The weapons named when they are picked up.
@@ -378,6 +378,7 @@ std::set<std::string> KeysOfTheGame() {
                         "EDITORWARNING_RACINGLINES",
                         "EDITORWARNING_TRACKNAME",
                         "EDITORWARNING_SAVEFAILED",
+                        "EDITORWARNING_LIMIT",
                         "ELIMINATOR_LOSE",
                         "ELIMINATOR_WIN",
                         "GETKEY",

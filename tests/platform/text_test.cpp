@@ -19,7 +19,7 @@ TEST(Text, StringToIntTable) {
       {"27\n", 27},      {"$ff", 255},  {"$FF", 255},
       {"$1G", 1},        {"$G1", 0},    {"%101", 5},
       {"%102", 2},       {"-$10", -16}, {"2147483648", std::numeric_limits<int32_t>::min()},
-      {"4294967297", 1}, {"12.9", 12},
+      {"4294967297", 1}, {"12.9", 12},  {"\r\v\f3", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(StringToInt(c.text), c.want) << '"' << c.text << '"';
   EXPECT_EQ(static_cast<uint32_t>(StringToInt("$FF6600FF")), 0xFF6600FFu);

@@ -162,6 +162,11 @@ TEST(PickUpTest, TheDrawFavoursTheShipsAtTheBack) {
   EXPECT_EQ(shielded[9], 0) << "no second shield while one is up";
   EXPECT_EQ(survival[9], 0) << "no shield in a survival race";
   EXPECT_NEAR(share(survival, 7), 1.0 / 9, 0.03) << "the back is not favoured there";
+  // The favour begins behind the tenth place.
+  auto tenth = Draws(10, 0, 1, n);
+  auto eleventh = Draws(11, 0, 1, n);
+  EXPECT_GT(share(eleventh, 9), 2 * share(tenth, 9));
+  EXPECT_GT(share(eleventh, 7), 2 * share(tenth, 7));
 }
 
 }  // namespace

@@ -74,6 +74,16 @@ TEST_F(MessageTest, AMessageWaitsForTheOneJustBeforeItAtTheSamePoint) {
   EXPECT_EQ(Frame(kT + 2600).at(0).first, "1");
   EXPECT_EQ(TScreenMessage::Messages().size(), 1u) << "the ended ones are gone";
 
+  // One that starts just as the one before it ends does not wait.
+  TScreenMessage::ClearAll();
+  gMillisecs = kT;
+  TScreenMessage::Create(400, 200, "a", 1000, 1);
+  gMillisecs = kT + 1000;
+  TScreenMessage::Create(400, 200, "b", 500, 1);
+  EXPECT_EQ(Frame(kT + 1000).size(), 2u);
+  EXPECT_EQ(Times(),
+            (std::vector<std::pair<int32_t, int32_t>>{{kT, kT + 1000}, {kT + 1000, kT + 1500}}));
+
   // An empty text draws nothing but still holds up the next one.
   TScreenMessage::ClearAll();
   gMillisecs = kT;

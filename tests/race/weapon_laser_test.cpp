@@ -27,6 +27,7 @@ TEST(LaserTest, BouncesBetweenWallsUntilItsLimit) {
       float before = bolt.x;
       TWeapon::UpdateAll();
       ++steps;
+      if (TWeapon::Count() == 0) break;  // the step that ends the bolt frees it
       if (bolt.bouncecount > seen) {
         ++seen;
         EXPECT_EQ(bolt.x, before) << "back where the step began";
@@ -34,7 +35,8 @@ TEST(LaserTest, BouncesBetweenWallsUntilItsLimit) {
       EXPECT_GT(bolt.x, 0);
       EXPECT_LT(bolt.x, 100);
     }
-    EXPECT_EQ(bolt.bouncecount, bounces + 1) << "ends at the bounce past the limit";
+    EXPECT_EQ(TWeapon::Count(), 0u);
+    EXPECT_EQ(seen, bounces) << "ends at the bounce past the limit";
     EXPECT_EQ(ParticlesOfType(TParticle::kSpark), 80u);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -162,7 +163,7 @@ TEST(WeaponTest, TheWalkStepsEveryWeaponStillLiveOnce) {
     TCar& three = world.AddShip(3, 20, 10);
     TCar& far = world.AddShip(4, 1000, 1000);
     Fire<TWeapon_Cannon>(one);
-    TWeapon& mine = Fire<TWeapon_Mine>(two);
+    Fire<TWeapon_Mine>(two);
     TWeapon& last = Fire<TWeapon_Mine>(far);
     two.x = -200;  // out of the shell's way
     TWeapon::UpdateAll();
@@ -170,19 +171,25 @@ TEST(WeaponTest, TheWalkStepsEveryWeaponStillLiveOnce) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], &last);
     EXPECT_EQ(last.direction, 1);
-    EXPECT_EQ(three.damage, 0);
-    EXPECT_EQ(mine.direction, 0) << "still a valid object, never stepped";
+    // A step would have set the mine off under ship 3; the mine itself is freed with the walk.
+    EXPECT_EQ(three.damage, 0) << "the mine was never stepped";
   }
   {
-    // A mine earlier in the list than the shot that sets it off has had its step.
+    // A mine earlier in the list than the shot that sets it off has had its step: its flares
+    // burst where one step of 10 units took it (the mine itself is freed with the walk).
     WeaponWorld world;
+    CWEAPONSPEED_MINE = 10;
     TCar& layer = world.AddShip(2, 0, 0);
     TCar& shooter = world.AddShip(1, -30, 0);
-    TWeapon& early = Fire<TWeapon_Mine>(layer);
+    Fire<TWeapon_Mine>(layer);
     Fire<TWeapon_Cannon>(shooter);
     TWeapon::UpdateAll();
     EXPECT_EQ(TWeapon::Count(), 0u);
-    EXPECT_EQ(early.direction, 1);
+    const auto& bursts = TParticle::Particles();
+    EXPECT_EQ(
+        std::count_if(bursts.begin(), bursts.end(),
+                      [](const TParticle& p) { return p.typ == TParticle::kFlare && p.x == 9; }),
+        40);
   }
 }
 

@@ -1,11 +1,16 @@
 // The editor's overlays as draw calls: the check-point lines with the passed ones hidden in a
-// race and their markers at their pixel size at any zoom, and a placement preview whose chosen
-// picture does not exist.
+// race and their markers at their pixel size at any zoom, a placement preview whose chosen
+// picture does not exist, and the palette with its key help.
 #include "render/editor_overlays.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/globals.h"
+#include "platform/input.h"
 #include "race/car.h"
 #include "support/scene_support.h"
 #include "track/tile_set.h"
@@ -72,6 +77,152 @@ TEST(EditorOverlaysTest, APreviewOfAPictureThatIsNotThereDrawsNothing) {
     for (const TDrawRecord& r : DrawRecords()) EXPECT_NE(r.op, DrawOp::kImage) << tile;
   }
   TTileSet::selectedtile = chosen;
+}
+
+// 21 track tiles, each with a picture whose handle sits at its centre, in the loader's slots.
+std::vector<TTile>& PaletteOf21() {
+  TTileSet::tilesperpage = screenH / 64 - 1;
+  std::vector<TTile>& tiles = track->tileset->tracktile_array;
+  tiles.clear();
+  for (int32_t i = 0; i < 21; ++i) {
+    TTile tile;
+    tile.id = i;
+    tile.img = SceneWorld::White(256, 256);
+    tile.setPosX = screenW - 64;
+    tile.setPosY = 64 + (i % TTileSet::tilesperpage) * 64;
+    tiles.push_back(std::move(tile));
+  }
+  return tiles;
+}
+
+TEST(EditorOverlaysTest, ThePaletteShowsItsPageWithTheChoiceAndThePointerFramed) {
+  SceneWorld world(800, 600, true);
+  ASSERT_TRUE(world.open());
+  std::vector<TTile>& tiles = PaletteOf21();
+  struct Case {
+    int level, page, selected, mouse_x, mouse_y;
+    std::vector<int> shown;  // the ids drawn
+    float red_y, yellow_y;   // the framed squares' tops, -1 for none
+    const char* label;
+  };
+  const Case cases[] = {
+      {2, 0, 3, 780, 100, {0, 1, 2, 3, 4, 5, 6, 7}, 256, 64, "Page 1"},
+      {2, 1, 11, 780, 300, {8, 9, 10, 11, 12, 13, 14, 15}, 256, 256, "Page 2"},
+      {2, 2, 11, 780, 550, {16, 17, 18, 19, 20}, -1, -1, "Page 3"},
+      {1, 0, 3, 737, 100, {}, -1, -1, "Page 1"},  // the base level offers nothing
+      {2, 0, 3, 736, 100, {}, -1, -1, nullptr},   // the column shows from x = 737 on
+      {4, 0, 3, 780, 100, {}, -1, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    track->tileset->page = c.page;
+    TTileSet::selectedtile = c.selected;
+    InjectMouseMove(c.mouse_x, c.mouse_y);
+    SceneWorld::Clear();
+    track->tileset->DrawTileSetPanel(c.level);
+    std::vector<int> shown;
+    std::vector<float> red, yellow;
+    std::vector<std::string> labels;
+    bool band = false;
+    for (const TDrawRecord& r : DrawRecords()) {
+      if (r.op == DrawOp::kImageRect) {
+        for (const TTile& t : tiles)
+          if (t.img.get() == r.image) shown.push_back(t.id);
+        EXPECT_EQ(r.width, 64);
+        EXPECT_EQ(r.x, 736);
+        EXPECT_EQ(r.state.blend, kLightBlend);
+        EXPECT_EQ(r.y, 64 + 64 * (shown.back() % 8));
+      }
+      if (r.op == DrawOp::kRect && r.x == 736 && r.height == 600) band = true;
+      if (r.op == DrawOp::kText && r.text.rfind("Page ", 0) == 0) labels.push_back(r.text);
+      if (r.op != DrawOp::kLine || r.state.blue != 0) continue;
+      // A frame's top edge starts at its square's top-left corner.
+      if (r.state.red == 255 && r.y == r.y2 && r.x < r.x2) {
+        if (r.state.green == 0) red.push_back(r.y);
+        if (r.state.green == 255) {
+          yellow.push_back(r.y);
+          if (c.red_y == c.yellow_y) {
+            EXPECT_EQ(red.size(), 1u) << "yellow over red";
+          }
+        }
+      }
+    }
+    const std::string what = "level " + std::to_string(c.level) + " page " +
+                             std::to_string(c.page) + " x " + std::to_string(c.mouse_x);
+    EXPECT_EQ(shown, c.shown) << what;
+    EXPECT_EQ(red, c.red_y < 0 ? std::vector<float>{} : std::vector<float>{c.red_y}) << what;
+    EXPECT_EQ(yellow, c.yellow_y < 0 ? std::vector<float>{} : std::vector<float>{c.yellow_y})
+        << what;
+    EXPECT_EQ(labels, c.label ? std::vector<std::string>{c.label} : std::vector<std::string>{})
+        << what;
+    EXPECT_EQ(band, c.label != nullptr) << what;
+    int red_c = 0, green_c = 0, blue_c = 0;
+    GetColor(red_c, green_c, blue_c);
+    EXPECT_EQ(red_c + green_c + blue_c, 3 * 255);
+    EXPECT_EQ(GetAlpha(), 1);
+    EXPECT_EQ(GetBlend(), kLightBlend);
+  }
+  // Palette pictures are drawn from their top-left corner.
+  EXPECT_EQ(ImageXHandle(tiles[17].img), 0);
+  EXPECT_EQ(ImageYHandle(tiles[17].img), 0);
+  InjectMouseMove(0, 0);
+}
+
+TEST(EditorOverlaysTest, TheKeyHelpNamesTheLevel) {
+  SceneWorld world(800, 600, true);
+  ASSERT_TRUE(world.open());
+  using Lines = std::vector<std::pair<float, std::string>>;
+  struct Case {
+    int level;
+    const char* name;
+    Lines help;  // below "Escape: Options" at y = 470
+  };
+  const Case cases[] = {
+      {2,
+       "Track Level",
+       {{490, "Left Button:Place Tile"},
+        {510, "Right Button: Rotate Tile Right"},
+        {530, "Ctrl + Left Button: Delete tile"}}},
+      {3,
+       "Objects",
+       {{490, "Left Button:Place Tile"},
+        {510, "Right Button: Rotate Tile Right"},
+        {530, "Shift + Right Button: Rotate Left"},
+        {550, "Ctrl + Left Button: Delete tile"}}},
+      {5,
+       "Racing Line",
+       {{490, "Left Button: Place way-point"},
+        {510, "Right Button: Remove way-point"},
+        {530, "Ctrl + Left Button: Adjust way-point"},
+        {550, "Keys 1 - 9: Change racing line"}}},
+      {7,
+       "Walls",
+       {{490, "Left Button: Place wall point"},
+        {510, "Right Button: Remove wall point"},
+        {530, "Ctrl + Left Button: Adjust wall point"},
+        {550, "Shift + Left Button: Start new wall"}}},
+      {0,
+       nullptr,
+       {{490, "Left Button:Place Tile"},
+        {510, "Right Button: Rotate Tile Right"},
+        {530, "Ctrl + Left Button: Delete tile"}}},
+  };
+  for (const Case& c : cases) {
+    SceneWorld::Clear();
+    track->tileset->DrawTileSetPanel(c.level);
+    Lines help;
+    std::vector<std::string> names;
+    for (const TDrawRecord& r : DrawRecords()) {
+      if (r.op != DrawOp::kText) continue;
+      if (r.x == 10 && r.y > 470) help.push_back({r.y, r.text});
+      if (r.x == 10 && r.y == 470) {
+        EXPECT_EQ(r.text, "Escape: Options");
+      }
+      if (r.x == 800 - 74 && r.y == 10) names.push_back(r.text);
+    }
+    EXPECT_EQ(help, c.help) << c.level;
+    EXPECT_EQ(names, c.name ? std::vector<std::string>{c.name} : std::vector<std::string>{})
+        << c.level;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The mini-map on a real display: the track level's small pictures 16 pixels to a cell from the
-// map's offsets, the ships' markers over them, the track screen's preview and the option that
-// hides both.
+// map's offsets, each turned by its cell's rotation, the ships' markers over them, the track
+// screen's preview and the option that hides both.
 #include <gtest/gtest.h>
 
 #include "common/globals.h"
@@ -51,6 +51,34 @@ TEST_F(MiniMapTest, TheRaceMapIsFaintAtTheTopLeftWithTheShips) {
   EXPECT_TRUE(Near(SceneWorld::Pixel(43, 53), Rgb{}));
   // The ship at world (0, 0) is marked at the offsets.
   EXPECT_TRUE(Near(SceneWorld::Pixel(10, 20), Rgb{255, 255, 255}));
+}
+
+TEST_F(MiniMapTest, EachCellsPictureIsTurnedByItsRotation) {
+  // A picture whose top half is lit, turned clockwise: the lit quarters of the cell at (42, 36)
+  // (top-left, top-right, bottom-right, bottom-left).
+  track->tileset->tracktile_array[0].imgmini =
+      SceneWorld::MakeImage(16, 16, [](int, int y) { return y < 8 ? 0xFFFFFFFFu : 0xFF000000u; });
+  struct Case {
+    int32_t rotation;
+    bool lit[4];
+  };
+  const Case cases[] = {
+      {0, {true, true, false, false}},
+      {90, {false, true, true, false}},
+      {180, {false, false, true, true}},
+      {270, {true, false, false, true}},
+  };
+  const int quarters[4][2] = {{46, 40}, {54, 40}, {54, 48}, {46, 48}};
+  SetBlend(kLightBlend);
+  for (const Case& c : cases) {
+    SceneWorld::Clear();
+    track->tile_level[1][2][1].rotation = c.rotation;
+    track->DrawMiniMap(0);
+    for (int q = 0; q < 4; ++q)
+      EXPECT_TRUE(Near(SceneWorld::Pixel(quarters[q][0], quarters[q][1]),
+                       c.lit[q] ? Rgb{51, 51, 51} : Rgb{}))
+          << c.rotation << " degrees, quarter " << q;
+  }
 }
 
 TEST_F(MiniMapTest, ThePreviewIsCentredInTheLayoutWithoutShipsAndNeedsCheckPointLines) {
