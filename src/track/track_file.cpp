@@ -282,7 +282,7 @@ bool TTrack::SaveTrack(const std::string& track_name) {
   // Such a file would lose entries when it is read again, so it is not written at all.
   if (!FitsTrackCaps(*this)) {
     AppLog(std::string(kError) + "Track holds more than a track file may: " + track_name);
-    ShowNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
+    ShowTrackNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
     return false;
   }
   bool any_point = std::any_of(l_waypoints.begin(), l_waypoints.end(),
