@@ -72,7 +72,9 @@ bool UpdateValue(const std::string& table, const std::string& column, const std:
 // an integer column among them) as a decimal text with a point or an exponent, which is read as
 // that number, not as its digits before the point.
 int IntOf(const std::string& text) {
-  if (text.find_first_of(".eE") != std::string::npos) return TruncToInt(StringToDouble(text));
+  const bool real = text.find_first_of(".eE") != std::string::npos &&
+                    text.find_first_of("$%") == std::string::npos;
+  if (real) return TruncToInt(StringToDouble(text));
   return StringToSaturatedInt(text);
 }
 

@@ -100,15 +100,11 @@ TEST(DatabaseValues, NumbersReadAsBoundedValues) {
   struct IntCase {
     const char* stored;
     int32_t want;
-  } ints[] = {{"99999999999999", kMax},
-              {"-99999999999999", kMin},
-              {"4294967297", kMax},
-              {"2147483647", kMax},
-              {"-2147483648", kMin},
-              {"1e300", kMax},
-              {"-1e300", kMin},
-              {"3.7", 3},
-              {"-7", -7}};
+  } ints[] = {{"99999999999999", kMax}, {"-99999999999999", kMin},
+              {"4294967297", kMax},     {"2147483647", kMax},
+              {"-2147483648", kMin},    {"1e300", kMax},
+              {"-1e300", kMin},         {"3.7", 3},
+              {"'$FE'", 254},           {"-7", -7}};
   for (const IntCase& c : ints) {
     ASSERT_TRUE(store("team", "locked", c.stored)) << c.stored;
     EXPECT_EQ(GetDatabaseInt("locked", "team", 1), c.want) << c.stored;
