@@ -24,6 +24,7 @@
 #include "common/draw_helpers.h"
 #include "common/globals.h"
 #include "common/loaders.h"
+#include "common/settings_file.h"
 #include "game/game_globals.h"
 #include "game/race_frame.h"
 #include "platform/files.h"
@@ -82,6 +83,7 @@ class RaceView {
     gOffSetY = (screenH - 600) / 2;
     if (!Graphics(width_, height_, 0, 0)) return false;
     LoadSceneTuning();
+    CCOLWALL = LoadVariableString(gAppLoc + "Settings/Engine.ini", "colwall");
     LoadVoiceSamples();
     fnt_Medium = LoadMyImageFont("incbin::Inc/goodtime.ttf", 32, 4);
     SetImageFont(fnt_Medium);

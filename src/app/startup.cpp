@@ -11,6 +11,7 @@
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
@@ -27,6 +28,7 @@ void StartFacilities() {
   qel_StartGUI();
   qel_StartXmlLoader();
   StartDatabase();
+  StartHttp();
   StartOggSoundLoader();
   StartSoftwareAudioDriver();
   StartImageFonts();

@@ -1,5 +1,8 @@
 #include "app/velquor_main.h"
 
+#include "app/frame_timing.h"
+#include "app/presentation.h"
+#include "app/settings_window.h"
 #include "app/startup.h"
 #include "platform/log.h"
 
@@ -10,6 +13,10 @@ int VelquorMain() {
 
   int status = StartUp();
   if (status >= 0) return status;
+  status = SettingsWindow();
+  if (status >= 0) return status;
+  SetUpFrameTiming();
+  SetUpPresentation();
 
   AppLog("End Program");
   return 0;

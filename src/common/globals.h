@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/database.h"
@@ -22,6 +23,13 @@ extern std::string gSaveLoc;
 // The settings file's "debug" value, 0 or 1; switches the application log on when 1.
 extern int gDebugMode;
 
+// The number of joysticks found: asked for while the settings window finds none, and again by
+// the control rebinding; 0 until then.
+extern int gJoyCount;
+
+// The game display's mode from the settings file's "fullscreen": 0 a window, 1 full screen.
+extern int gFullscreen;
+
 // The one database object: opened on gSaveLoc + "Database/VQ.db" during start-up and kept open
 // for the rest of the run.
 extern TSQLiter db;
@@ -34,6 +42,17 @@ extern int screenH;
 // 10-100) of the tuning file; fixed for the run once start-up has read them.
 extern int ups;
 extern int cGameSpeed;
+
+// The length of one logic step in ms: 1000 / ups in integer division (16 for 60 updates a
+// second, so 62.5 steps a second of real time).
+extern int update_time;
+
+// The millisecond clock's reading at the start of the game clock (taken once at start-up and
+// moved forward by the time a race stands paused).
+extern int gStartTime;
+
+// The credit lines that roll over the start screen, in the order of the embedded credits text.
+extern std::vector<std::string> credits;
 
 // The top-left corner of the centred 800 x 600 layout area: (screenW - 800) / 2 and
 // (screenH - 600) / 2.
@@ -51,9 +70,24 @@ extern TImage img_LoadBar;
 // the texture of the track's glowing grid and walls. Empty until loaded.
 extern TImage img_GlowDot;
 
+// The game's own small text font (the bold sans at 14 pixels), current during an editor run;
+// empty until loaded.
+extern TImageFont fnt_Small;
+
 // The game's own text font (the display face at 32 pixels), current in menus and races; empty
 // until loaded, which leaves the built-in font.
 extern TImageFont fnt_Medium;
+
+// The tuning file's interface colours as read (lower case, "" when missing; six hexadecimal
+// digits RRGGBB, anything else gives black): panels ("colpanel"), gadgets ("colbutton"), texts
+// ("coltext") and the GUI's mouse colour ("col4"), which shows nowhere.
+extern std::string CDEFCOL1;
+extern std::string CDEFCOL2;
+extern std::string CDEFCOL3;
+extern std::string CDEFCOL4;
+
+// The tuning file's "panalpha" (0 to 1): the opacity of panel backgrounds and table rows.
+extern float OpPanelAlpha;
 
 // The tuning file's "colwall" text (lower case, "" when missing): the glowing walls' colour,
 // "$" and eight hexadecimal digits AARRGGBB read as one packed number.

@@ -1,5 +1,6 @@
 #include "common/settings_file.h"
 
+#include <cmath>
 #include <optional>
 
 #include "common/globals.h"
@@ -50,6 +51,11 @@ float LoadVariable(const std::string& file, const std::string& key, float min, f
   float value = text ? StringToFloat(*text) : 0.0f;
   ValidateMinMaxFloat(value, min, max);
   return value;
+}
+
+int32_t LoadVariableInt(const std::string& file, const std::string& key, float min, float max) {
+  // Widened first, so the fraction is dropped whatever the rounding mode.
+  return static_cast<int32_t>(std::trunc(static_cast<double>(LoadVariable(file, key, min, max))));
 }
 
 std::string LoadVariableString(const std::string& file, const std::string& key) {

@@ -11,6 +11,10 @@
 // clamped (the lower bound for every caller), NaN as min.
 float LoadVariable(const std::string& file, const std::string& key, float min, float max);
 
+// The number stored under the key as an integer: LoadVariable's value, clamped in single
+// precision, then truncated toward zero (59.9 gives 59, 0.99999999 gives 1).
+int32_t LoadVariableInt(const std::string& file, const std::string& key, float min, float max);
+
 // The text stored under the key in lower case, not trimmed; "" when no line carries it.
 std::string LoadVariableString(const std::string& file, const std::string& key);
 

@@ -327,6 +327,10 @@ std::vector<TGraphicsMode> GraphicsModes() {
   return g_modes;
 }
 
+void SetGraphicsModes(std::vector<TGraphicsMode> modes) {
+  g_modes = std::move(modes);
+}
+
 void Cls() {
   if (Recording()) Record(DrawOp::kCls);
   if (!Drawing()) return;

@@ -71,6 +71,9 @@ struct TGraphicsMode {
 // (asked again only while it is empty).
 std::vector<TGraphicsMode> GraphicsModes();
 
+// Replaces the list that GraphicsModes gives (tests; an empty list asks the driver again).
+void SetGraphicsModes(std::vector<TGraphicsMode> modes);
+
 // Clears the current viewport to the clear colour, fully opaque.
 void Cls();
 

@@ -33,6 +33,7 @@ struct Joystick {
 };
 
 std::vector<Joystick> g_joysticks;
+std::function<int()> g_joy_count_hook;
 bool g_joystick_started = false;
 
 bool StartEvents() {
@@ -300,7 +301,12 @@ void StartJoystick() {
   g_joystick_started = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 }
 
+void SetJoyCountHook(std::function<int()> hook) {
+  g_joy_count_hook = std::move(hook);
+}
+
 int JoyCount() {
+  if (g_joy_count_hook) return g_joy_count_hook();
   StartJoystick();
   if (!g_joystick_started) return 0;
   if (g_joysticks.empty()) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Handles the pending window and input events.
 void PollSystem();
@@ -55,6 +56,8 @@ int AppTerminate();
 void StartJoystick();
 // The number of joysticks: looks for them while none is known, else gives the known count.
 int JoyCount();
+// Replaces what JoyCount gives (tests; nullptr restores the joystick driver).
+void SetJoyCountHook(std::function<int()> hook);
 // 1 while the button (from 0) of the joystick is down, else 0; 0 without a joystick.
 int JoyDown(int button, int port = 0);
 // The button's presses since the last call for it; the count is then reset.

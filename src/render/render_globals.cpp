@@ -11,7 +11,6 @@ int32_t gridphases = 0;
 
 void LoadSceneTuning() {
   const std::string file = gAppLoc + "Settings/Engine.ini";
-  CCOLWALL = LoadVariableString(file, "colwall");
   CNOOF_STARS = static_cast<int32_t>(LoadVariable(file, "numstars", 1, 100));
   if (OpDetail == 0) CNOOF_STARS = 8;
 }

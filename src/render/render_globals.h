@@ -12,7 +12,6 @@ extern float bannerfade;
 // The grid phases begun since the start of the run.
 extern int32_t gridphases;
 
-// Reads the tuning values the scene drawing uses from gAppLoc + "Settings/Engine.ini": the wall
-// colour text CCOLWALL ("colwall") and the stars per layer CNOOF_STARS ("numstars", 1-100,
-// truncated; 8 when the detail option OpDetail is 0).
+// Reads the stars per layer CNOOF_STARS from gAppLoc + "Settings/Engine.ini" ("numstars",
+// 1-100, truncated; 8 when the detail option OpDetail is 0).
 void LoadSceneTuning();

@@ -104,6 +104,25 @@ TEST_F(SettingsFile, EmptyFileAndByteOrderMark) {
   EXPECT_FLOAT_EQ(LoadVariable(file_, "beta", 0, 10), 2.0f);
 }
 
+// The one rule for every setting kept as an integer: clamped in single precision, then
+// truncated toward zero.
+TEST_F(SettingsFile, IntegersAreClampedThenTruncated) {
+  WriteFile(file_,
+            "a=59.9\r\nb=7\r\nc=500\r\nd=1279.99\r\ne=0.99\r\nf=0.99999999\r\n"
+            "g=-3\r\nh=yes\r\n");
+  struct Case {
+    const char* key;
+    float min, max;
+    int32_t want;
+  } cases[] = {
+      {"a", 10, 120, 59}, {"b", 10, 120, 10}, {"c", 10, 120, 120},    {"d", 800, 12000, 1279},
+      {"e", 0, 1, 0},     {"f", 0, 1, 1},  // 0.99999999f is 1.0f
+      {"g", 0, 1, 0},     {"h", 0, 1, 0},     {"h", 600, 12000, 600}, {"missing", 16, 32, 16},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LoadVariableInt(file_, c.key, c.min, c.max), c.want) << c.key << " " << c.min;
+}
+
 TEST(ValidateMinMax, Table) {
   int32_t v = 5;
   ValidateMinMax(v, 0, 3);

@@ -1,25 +1,27 @@
 // Starts the real game with a fresh home folder and checks what it leaves behind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/files.h"
+#include "support/e2e_support.h"
 #include "support/test_support.h"
 
 namespace {
-int RunGame(const std::string& home) {
-  std::string cmd = "HOME='" + home + "' XDG_CONFIG_HOME='" + home +
-                    "/.config' SDL_AUDIODRIVER=dummy '" VQ_GAME_BINARY "' > '" + home +
-                    "/out.txt' 2>&1";
-  int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+// Runs the game until its settings window shows, then leaves it with Escape; the exit status.
+int RunGame(const std::string& home, const vqtest::VirtualScreen& screen) {
+  vqtest::GameRun game(home, screen);
+  if (game.WaitForWindow(600, 400).width == 0) return -1;
+  screen.Key("Escape");
+  return game.Wait();
 }
 }  // namespace
 
 TEST(FirstRun, LeavesTheSaveFolderInPlace) {
+  vqtest::VirtualScreen screen(1024, 768);
+  ASSERT_TRUE(screen.ok());
   vqtest::TempDir home;
-  ASSERT_EQ(RunGame(home.path()), 0) << vqtest::ReadFile(home / "out.txt");
+  ASSERT_EQ(RunGame(home.path(), screen), 0) << vqtest::ReadFile(home / "err.txt");
   const std::string save = home / "Documents/Velquor/";
   EXPECT_EQ(FileType(save + "Settings/Settings.ini"), 1);
   EXPECT_EQ(vqtest::ReadFile(save + "Database/VQ.db"),
@@ -28,7 +30,7 @@ TEST(FirstRun, LeavesTheSaveFolderInPlace) {
   EXPECT_NE(vqtest::ReadFile(home / "out.txt").find("Settings.ini doesn't exist"),
             std::string::npos);
   // A second start finds everything in place and says nothing about it.
-  ASSERT_EQ(RunGame(home.path()), 0);
+  ASSERT_EQ(RunGame(home.path(), screen), 0);
   EXPECT_EQ(vqtest::ReadFile(home / "out.txt").find("Settings.ini doesn't exist"),
             std::string::npos);
 }

@@ -1,0 +1,12 @@
+#include "common/fatal.h"
+
+#include <cstdio>
+
+#include "platform/system.h"
+
+void FatalError(const std::string& message) {
+  std::fputs(message.c_str(), stderr);
+  std::fflush(stderr);
+  Notify(message, true);
+  EndProgram(255);
+}

@@ -1,0 +1,8 @@
+// The end of the program at a fault that start-up cannot go on from.
+#pragma once
+
+#include <string>
+
+// Writes the message to standard error (no line end added) and shows it in the critical notice,
+// since a player never sees standard error, then ends the program with status 255.
+void FatalError(const std::string& message);

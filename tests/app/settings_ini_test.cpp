@@ -1,0 +1,101 @@
+#include "app/settings_ini.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/app_globals.h"
+#include "app/languages.h"
+#include "common/globals.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/locale.h"
+#include "support/test_support.h"
+
+using vqtest::ReadFile;
+using vqtest::WriteFile;
+
+namespace {
+
+TEST(SettingsIni, TheChosenItemIsMappedBackToItsMode) {
+  const std::vector<TGraphicsMode> modes = {
+      {640, 480, 32, 60}, {800, 600, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}};
+  EXPECT_EQ(SettingsIniText(modes, 1, 0, "de", 1, 0),
+            "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=60\r\n"
+            "fullscreen=0\r\nlanguage=de\r\ndetail=1\r\ndebug=0\r\n");
+  // No mode chosen, or an item the list has not: the display lines are left out.
+  for (int item : {-1, 2})
+    EXPECT_EQ(SettingsIniText(modes, item, 1, "en", 0, 1),
+              "fullscreen=1\r\nlanguage=en\r\ndetail=0\r\ndebug=1\r\n")
+        << item;
+  // Equal modes with another between them are two items; a rate of 0 is written as 0.
+  const std::vector<TGraphicsMode> aba = {
+      {1280, 800, 16, 0}, {800, 600, 32, 60}, {1280, 800, 16, 0}};
+  const std::string a = "screenw=1280\r\nscreenh=800\r\nbitdepth=16\r\nhertz=0\r\n";
+  EXPECT_EQ(SettingsIniText(aba, 2, 1, "en", 1, 0).substr(0, a.size()), a);
+}
+
+class SettingsIniFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    gSaveLoc = dir_.path();
+    CreateDir(dir_ / "Settings");
+    cmb_Language = cmb_Screen = cmb_Detail = cmb_Res = nullptr;
+    gDebugMode = 0;
+    SetGraphicsModes({{1024, 768, 32, 0}});
+  }
+  void TearDown() override {
+    gSaveLoc.clear();
+    locales.clear();
+    ResetLocale();
+    SetGraphicsModes({});
+  }
+  std::string file() const { return dir_ / "Settings/Settings.ini"; }
+  vqtest::TempDir dir_;
+};
+
+TEST_F(SettingsIniFile, WithoutAChosenLanguageTheSavedCodeStaysOrEnglishComes) {
+  // The first code of the list ("de") would silently switch the game's language.
+  locales = {"de", "en", "fr"};
+  struct {
+    const char* saved;
+    const char* written;
+  } cases[] = {{"language=fr\r\n", "fr"}, {"language=xx\r\n", "en"}, {"", "en"}};
+  for (const auto& c : cases) {
+    WriteFile(file(), c.saved);
+    EXPECT_EQ(ChosenLanguage(), c.written) << c.saved;
+    WriteIni();
+    EXPECT_NE(ReadFile(file()).find(std::string("\nlanguage=") + c.written + "\r\n"),
+              std::string::npos)
+        << c.saved;
+  }
+}
+
+TEST_F(SettingsIniFile, AFailedWriteKeepsTheOldFileWhole) {
+  const std::string old = "screenw=1280\r\nscreenh=1024\r\nlanguage=de\r\n";
+  WriteFile(file(), old);
+  chmod((dir_ / "Settings").c_str(), 0555);
+  // A folder that its owner may still write to (root) refuses the write by a file size limit.
+  bool limited = access((dir_ / "Settings").c_str(), W_OK) == 0;
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  if (limited) {
+    rlimit small = old_limit;
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  vqtest::LogCapture log;  // its lines are gathered as they come, past the file size limit
+  WriteIni();
+  if (limited) setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  chmod((dir_ / "Settings").c_str(), 0755);
+  EXPECT_EQ(ReadFile(file()), old);
+  EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Settings could not be saved: " + file()));
+  EXPECT_EQ(ReadDir(dir_ / "Settings"), std::vector<std::string>{"Settings.ini"});
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The settings window on a display without a window, over the shipped GUI and language file,
+// driven frame by frame: input is fed while each frame's flip waits, the clock moves only then,
+// and the end of the program is caught.
+#include "app/settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/app_globals.h"
+#include "app/embedded_files.h"
+#include "app/languages.h"
+#include "common/globals.h"
+#include "gui/qel.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/locale.h"
+#include "platform/system.h"
+#include "support/test_support.h"
+
+using vqtest::ReadFile;
+using vqtest::WriteFile;
+
+namespace {
+
+constexpr char kSaved[] =
+    "screenw=640\r\nscreenh=480\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=7\r\nlanguage=DE\r\n"
+    "detail=0.9\r\ndebug=2\r\n";
+
+class SettingsWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterEmbeddedFiles();
+    qel_StartGUI();
+    qel_StartXmlLoader();
+    qel_ResetGUI();
+    ResetLocale();
+    gAppLoc = vqtest::DataDir();
+    gSaveLoc = save_.path();
+    WriteFile(settings(), kSaved);
+    SetHeadlessDisplay(true);
+    SetGraphicsModes({{1024, 768, 32, 0}});
+    SetClockSource([this] { return now_; });
+    SetDelayHook([this](int32_t ms) {
+      now_ += ms;
+      ++frames_;
+      if (each_frame) each_frame(frames_);
+      // A window that ignores its input still ends.
+      if (frames_ > 200) InjectKey(27, true);
+    });
+    SetEndProgramHook([this](int status) { ended_ = status; });
+    SetJoyCountHook([this] {
+      ++joy_asked_;
+      return joysticks_;
+    });
+    InjectMouseButton(1, false);
+    ok = 0;
+    gJoyCount = 0;
+    frames_ = 0;
+    ended_ = -1;
+  }
+  void TearDown() override {
+    EndGraphics();
+    SetHeadlessDisplay(false);
+    SetGraphicsModes({});
+    SetClockSource(nullptr);
+    SetDelayHook(nullptr);
+    SetEndProgramHook(nullptr);
+    SetJoyCountHook(nullptr);
+    InjectMouseButton(1, false);
+    FlushKeys();
+    FlushMouse();
+    AppTerminate();
+    ShowMouse();
+    qel_ResetGUI();
+    ResetLocale();
+    locales.clear();
+    imgVQ = imgLang = nullptr;
+    gAppLoc.clear();
+    gSaveLoc.clear();
+  }
+  std::string settings() const { return save_ / "Settings/Settings.ini"; }
+  // A click on the gadget's middle from the frame on: the pointer moves there, then the left
+  // button goes down and up in the next two frames.
+  static void Click(qel_TGadget* gadget, int frame, int from) {
+    if (!gadget) return;
+    if (frame == from)
+      InjectMouseMove(gadget->AbsoluteX() + static_cast<int>(gadget->gW) / 2,
+                      gadget->AbsoluteY() + static_cast<int>(gadget->gH) / 2);
+    if (frame == from + 1) InjectMouseButton(1, true);
+    if (frame == from + 2) InjectMouseButton(1, false);
+  }
+
+  vqtest::TempDir save_;
+  int32_t now_ = 1000;
+  int frames_ = 0;
+  int ended_ = -1;
+  int joysticks_ = 0;
+  int joy_asked_ = 0;
+  std::function<void(int frame)> each_frame;
+};
+
+constexpr char kAccepted[] =
+    "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=1\r\nlanguage=de\r\n"
+    "detail=0\r\ndebug=1\r\n";
+
+TEST_F(SettingsWindowTest, OutcomesOfThePlayersInput) {
+  struct Case {
+    const char* what;
+    std::function<void(int frame)> input;
+    int status;        // what SettingsWindow gives
+    const char* file;  // the settings file afterwards
+    int ended;         // the status the program was ended with, -1 when it was not
+  } cases[] = {
+      {"OK pressed and let go", [](int frame) { Click(btn_ok, frame, 2); }, -1, kAccepted, -1},
+      {"Escape",
+       [](int frame) {
+         if (frame == 2) InjectKey(27, true);
+       },
+       0, kSaved, -1},
+      {"the window closed",
+       [](int frame) {
+         if (frame == 2) InjectQuitRequest();
+       },
+       0, kSaved, -1},
+      {"Enter and Escape in one frame",
+       [](int frame) {
+         if (frame == 2) InjectKey(13, true);  // counted in frame 3, before its Escape
+         if (frame == 3) InjectKey(27, true);
+       },
+       -1, kAccepted, -1},
+      {"the other language picked",
+       [](int frame) {
+         if (frame == 2) cmb_Language->SelectItem(GetLanguageNum("en"));
+       },
+       0,
+       "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=1\r\nlanguage=en\r\n"
+       "detail=0\r\ndebug=1\r\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    std::string shown;
+    each_frame = [&](int frame) {
+      if (frame == 2) shown = cmb_Language->SelectedText();
+      c.input(frame);
+    };
+    EXPECT_EQ(SettingsWindow(), c.status);
+    EXPECT_EQ(ReadFile(settings()), c.file);
+    EXPECT_EQ(ended_, c.ended);
+    // The saved language was preselected, yet the first frames neither saved nor ended.
+    EXPECT_GE(frames_, 2);
+    EXPECT_EQ(shown, "Deutsch");
+  }
+}
+
+TEST_F(SettingsWindowTest, TheWindowAsItStartsAndWithoutADisplayMode) {
+  SetGraphicsModes({{1024, 768, 24, 60}});  // nothing usable
+  each_frame = [](int frame) {
+    if (frame == 2) InjectKey(13, true);
+  };
+  EXPECT_EQ(SettingsWindow(), -1);
+  EXPECT_EQ(GraphicsWidth(), 600);
+  EXPECT_EQ(GraphicsHeight(), 400);
+  EXPECT_EQ(qel_ScreenName(), "screen_settings");
+  EXPECT_TRUE(MouseHidden());
+  // Each frame draws the logo at the top centre and the flag beside the language box.
+  ASSERT_GT(ImageWidth(imgVQ), 0);
+  ASSERT_NE(imgLang, nullptr);
+  bool logo = false, flag = false;
+  for (const TDrawRecord& r : DrawRecords()) {
+    if (r.op == DrawOp::kImage && r.image == imgVQ.get())
+      logo = r.x == 300 - ImageWidth(imgVQ) / 2 && r.y == 0;
+    if (r.op == DrawOp::kImageRect && r.image == imgLang.get())
+      flag = r.x == cmb_Language->gX + cmb_Language->gW + 10 && r.y == cmb_Language->gY &&
+             r.width == 30 && r.height == 20;
+  }
+  EXPECT_TRUE(logo);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(cmb_Screen->SelectedText(), "Vollbild");
+  EXPECT_EQ(cmb_Detail->SelectedText(), "Niedrig");
+  EXPECT_EQ(lbl_Detail->GetText(), "Grafikdetails");
+  EXPECT_EQ(cmb_Res->CountItems(), 0);
+  EXPECT_EQ(cmb_Res->SelectedItem(), -1);
+  EXPECT_EQ(ReadFile(settings()), "fullscreen=1\r\nlanguage=de\r\ndetail=0\r\ndebug=1\r\n");
+  EXPECT_EQ(qel_EventQueueSize(), 0);
+}
+
+TEST_F(SettingsWindowTest, WithoutTheLanguageFileTheProgramEndsBeforeTheFirstFrame) {
+  vqtest::TempDir empty;
+  gAppLoc = empty.path();
+  std::string notice;
+  SetNotifyHook([&](const std::string& text, bool critical) {
+    if (critical) notice = text;
+  });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(SettingsWindow(), 255);
+  std::string err = testing::internal::GetCapturedStderr();
+  SetNotifyHook(nullptr);
+  const std::string message = "blf file '" + empty.path() + "Languages/VQ.blf' not found";
+  EXPECT_EQ(err, message);
+  EXPECT_EQ(notice, message);
+  EXPECT_EQ(ended_, 255);
+  EXPECT_EQ(frames_, 0);
+  EXPECT_EQ(ReadFile(settings()), kSaved);
+}
+
+TEST_F(SettingsWindowTest, TheJoypadLabelIsRenewedAfterMoreThan1500Ms) {
+  ASSERT_EQ(SetUpLanguage(), 0);
+  lbl_Joypad = dynamic_cast<qel_TLabel*>(qel_GetGadget("pan_settings/lbl_joypad"));
+  ASSERT_NE(lbl_Joypad, nullptr);
+  const std::string given = lbl_Joypad->GetText();
+  const int32_t start = 1000;
+  int32_t last = 0;
+  joysticks_ = 1;
+  struct Step {
+    int32_t now;
+    const char* text;  // nullptr: as the GUI file gives it
+    int asked;         // the joystick count asked so far
+    int32_t last;
+  } steps[] = {
+      {2500, nullptr, 0, 0},  // exactly 1500 ms: not yet
+      {2501, "Gamepad gefunden", 1, 1501},
+      {4001, "Gamepad gefunden", 1, 1501},  // 1500 after the renewal: not yet
+      {4002, "Gamepad gefunden", 1, 3002},  // renewed, but a joystick is known: not asked
+  };
+  for (const Step& s : steps) {
+    now_ = s.now;
+    RefreshJoypadLabel(start, last);
+    EXPECT_EQ(lbl_Joypad->GetText(), s.text ? s.text : given) << s.now;
+    EXPECT_EQ(joy_asked_, s.asked) << s.now;
+    EXPECT_EQ(last, s.last) << s.now;
+  }
+  // While none is found, every renewal asks again.
+  gJoyCount = 0;
+  joysticks_ = 0;
+  for (int32_t now : {6000, 8000}) {
+    now_ = now;
+    RefreshJoypadLabel(start, last);
+    EXPECT_EQ(lbl_Joypad->GetText(), "Kein Gamepad gefunden");
+  }
+  EXPECT_EQ(joy_asked_, 3);
+}
+
+}  // namespace

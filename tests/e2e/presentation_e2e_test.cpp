@@ -1,0 +1,146 @@
+// The game window of the real game under its own X server: after the settings window is
+// accepted the splash picture stands centred on the screen, then the loading bar runs along the
+// bottom edge. The game runs in debug mode with its output in a pipe kept full, so it stops at
+// the log's first line, with the loading bar at 10 percent on the screen. Writes
+// <build>/e2e/splash.png, loading.png and fullscreen.png.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "support/e2e_support.h"
+#include "support/test_support.h"
+
+using vqtest::ColourDistance;
+using vqtest::GameRun;
+using vqtest::ReadFile;
+using vqtest::VirtualScreen;
+using vqtest::WindowPlace;
+
+namespace {
+
+const std::string kShots = std::string(VQ_BINARY_DIR) + "/e2e/";
+
+bool Black(uint32_t pixel) {
+  return (pixel & 0xFFFFFF) == 0;
+}
+
+// The first screenshot (within 20 s) for which the test holds, or none.
+TPixmap ShotWhen(const VirtualScreen& screen, const std::function<bool(const TPixmap&)>& test) {
+  for (int tries = 0; tries < 400; ++tries) {
+    TPixmap shot = screen.Shot();
+    if (shot && test(shot)) return shot;
+    screen.Run("sleep 0.03");
+  }
+  return nullptr;
+}
+
+// True when the splash picture stands at full brightness with its top-left corner at (x, y).
+bool SplashAt(const TPixmap& shot, const TPixmap& splash, int x, int y) {
+  for (int sy = 5; sy < 600; sy += 37)
+    for (int sx = 5; sx < 800; sx += 41)
+      if (ColourDistance(ReadPixel(shot, x + sx, y + sy), ReadPixel(splash, sx, sy)) > 8)
+        return false;
+  return true;
+}
+
+// True when the rectangle holds only black.
+bool AllBlack(const TPixmap& shot, int x0, int y0, int w, int h) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x)
+      if (!Black(ReadPixel(shot, x, y))) return false;
+  return true;
+}
+
+class PresentationE2E : public testing::Test {
+ protected:
+  void SetUp() override {
+    CreateDir(kShots);
+    splash_ = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Splash1.jpg");
+    ASSERT_TRUE(splash_);
+  }
+  // Writes the settings file of a debug run at the screen's size and accepts the settings
+  // window; the game then runs until it stops at its first line of output.
+  void Accept(const VirtualScreen& screen, GameRun& game) {
+    WindowPlace w = game.WaitForWindow(600, 400);
+    ASSERT_NE(w.width, 0);
+    // The set-up reads the whole GUI before the first frame.
+    ASSERT_TRUE(ShotWhen(
+        screen, [&](const TPixmap& s) { return !Black(ReadPixel(s, w.x + 300, w.y + 200)); }));
+    screen.Key("Return");
+  }
+  void Settings(int width, int height, int fullscreen) {
+    vqtest::WriteFile(home_ / "Documents/Velquor/Settings/Settings.ini",
+                      "screenw=" + std::to_string(width) + "\r\nscreenh=" + std::to_string(height) +
+                          "\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=" + std::to_string(fullscreen) +
+                          "\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+  }
+
+  TPixmap splash_;
+  vqtest::TempDir home_;
+};
+
+constexpr char kLog[] =
+    "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
+    "AudioDriver: Software Mixer\r\nEnd Program\r\n";
+
+TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
+  VirtualScreen screen(1024, 768);
+  ASSERT_TRUE(screen.ok());
+  Settings(1024, 768, 0);
+  GameRun game(home_.path(), screen, true);
+  Accept(screen, game);
+  WindowPlace w = game.WaitForWindow(1024, 768);
+  EXPECT_EQ(w.width, 1024);
+  EXPECT_EQ(w.height, 768);
+
+  // The splash at full brightness stands at ((1024 - 800) / 2, (768 - 600) / 2) = (112, 84).
+  TPixmap splash =
+      ShotWhen(screen, [&](const TPixmap& s) { return SplashAt(s, splash_, 112, 84); });
+  ASSERT_TRUE(splash);
+  SavePixmapPNG(splash, kShots + "splash.png");
+  EXPECT_TRUE(AllBlack(splash, 0, 0, 1024, 84));
+  EXPECT_TRUE(AllBlack(splash, 0, 684, 1024, 84));
+  EXPECT_TRUE(AllBlack(splash, 0, 84, 112, 600));
+
+  // Stopped at the log's first line: the loading frame at 10 percent, (1024 / 100) * 10 = 100
+  // pixels along the bottom 40 rows from the left edge.
+  TPixmap loading =
+      ShotWhen(screen, [](const TPixmap& s) { return !Black(ReadPixel(s, 50, 748)); });
+  ASSERT_TRUE(loading);
+  SavePixmapPNG(loading, kShots + "loading.png");
+  EXPECT_TRUE(SplashAt(loading, splash_, 112, 84));
+  EXPECT_TRUE(AllBlack(loading, 100, 728, 924, 40));
+  EXPECT_TRUE(AllBlack(loading, 0, 684, 1024, 44));
+  int lit = 0;
+  for (int x = 0; x < 100; ++x) lit += Black(ReadPixel(loading, x, 748)) ? 0 : 1;
+  EXPECT_GT(lit, 80);
+
+  EXPECT_EQ(game.ReleaseOutput(), kLog);
+  EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
+  EXPECT_EQ(ReadFile(std::string(VQ_GAME_BINARY) + ".log"), kLog);
+}
+
+TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {
+  VirtualScreen screen(1280, 1024);
+  ASSERT_TRUE(screen.ok());
+  Settings(1280, 1024, 1);
+  GameRun game(home_.path(), screen, true);
+  Accept(screen, game);
+  WindowPlace w = game.WaitForWindow(1280, 1024);
+  EXPECT_EQ(w.x, 0);
+  EXPECT_EQ(w.y, 0);
+  // The loading frame with the splash at (240, 212) and the bar at y 984, 120 pixels long.
+  TPixmap loading =
+      ShotWhen(screen, [](const TPixmap& s) { return !Black(ReadPixel(s, 60, 1004)); });
+  ASSERT_TRUE(loading);
+  SavePixmapPNG(loading, kShots + "fullscreen.png");
+  EXPECT_TRUE(SplashAt(loading, splash_, 240, 212));
+  EXPECT_TRUE(AllBlack(loading, 120, 984, 1160, 40));
+  EXPECT_EQ(game.ReleaseOutput(), kLog);
+  EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
+}
+
+}  // namespace

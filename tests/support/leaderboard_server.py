@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""A stand-in for the online leaderboard, for the tests.
+
+Serves on 127.0.0.1 at a port the system picks and prints that port as its first line. Every
+request appends its raw request line (and, for a submission, the values as decoded) to
+<folder>/requests.txt. The file <folder>/mode, read at each request, says how to answer:
+
+  good     the list "anna,61000,bob,62500,"; a submission is accepted when its digest matches
+           the word given on the command line
+  slow     the good answer, but only after 20 seconds
+  error    status 500, with a body that would otherwise pass for a list and an acceptance
+  huge     the good answer padded to 1 MiB
+  garbage  bytes that are no HTTP reply at all
+
+Usage: leaderboard_server.py <folder> <word>
+"""
+
+import hashlib
+import os
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlsplit
+
+LIST_PATH = "/leaderboards/vq_leaderboard.php"
+SUBMIT_PATH = "/leaderboards/vq_submittime.php"
+GOOD_LIST = b"anna,61000,bob,62500,"
+
+folder = sys.argv[1]
+word = sys.argv[2]
+record_lock = threading.Lock()
+
+
+def mode():
+    try:
+        with open(os.path.join(folder, "mode")) as fh:
+            return fh.read().strip() or "good"
+    except OSError:
+        return "good"
+
+
+def record(lines):
+    with record_lock, open(os.path.join(folder, "requests.txt"), "a", encoding="utf-8") as fh:
+        fh.write("".join(line + "\n" for line in lines))
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def handle(self):
+        try:
+            super().handle()
+        except OSError:
+            pass  # the game hung up, or gave up waiting
+
+    def answer(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def good_answer(self, path, query):
+        if path == LIST_PATH:
+            return GOOD_LIST
+        if path == SUBMIT_PATH:
+            values = [query.get(key, [""])[0] for key in ("driver", "trackname", "laptime")]
+            record(["  %s=%s" % pair for pair in zip(("driver", "trackname", "laptime"), values)])
+            digest = hashlib.md5(("".join(values) + word).encode("utf-8")).hexdigest()
+            if query.get("mdfive", [""])[0] == digest:
+                return b"<p>Your Time submitted! Thank you.</p>"
+            return b"<p>Digest does not match.</p>"
+        return None
+
+    def do_GET(self):
+        record(["line: " + self.requestline])
+        parts = urlsplit(self.path)
+        query = parse_qs(parts.query, keep_blank_values=True)
+        how = mode()
+        if how == "garbage":
+            self.wfile.write(b"\x00\xff\xfe garbage\r\n\r\nanna,61000,Time submitted!,")
+            self.close_connection = True
+            return
+        if how == "error":
+            self.answer(500, b"Time submitted!\r\nanna,61000,bob,62500,\r\nFake line" + b"x" * 1000)
+            return
+        body = self.good_answer(parts.path, query)
+        if body is None:
+            self.answer(404, b"not here")
+            return
+        if how == "slow":
+            time.sleep(20)
+        if how == "huge":
+            body += b"anna,61000," * (1024 * 1024 // 11)
+        self.answer(200, body)
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+print(server.server_address[1], flush=True)
+server.serve_forever()
