@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its asset tools need.
+# Installs every Debian package the game, its tests, its asset tools and its fuzz build need.
 # Safe to run again; quick when everything is already there.
 set -euo pipefail
 
@@ -13,6 +13,7 @@ packages=(
   python3 python3-pil python3-numpy
   sox libsox-fmt-all vorbis-tools espeak-ng fontforge-nox
   fonts-dejavu-core fonts-liberation2 fonts-ferrite-core
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // The game's database file "Database/VQ.db": its fixed tables and columns, the SQL that makes
-// the template's tables and rows, and the opening of the one database object with its repair.
+// the template's tables and rows, and the opening of the one database object with its check and
+// repair.
 #pragma once
 
 #include <string>
@@ -18,11 +19,22 @@ std::vector<std::string> DatabaseColumns(const std::string& table);
 // one of its columns. Every table or column name put into a statement is checked with it.
 bool IsDatabaseColumn(const std::string& table, const std::string& column);
 
-// Gives a database that lacks one of the template's tables, or every row of one, the missing
-// tables and rows in one transaction; a complete database is not touched. True when the
-// database holds them afterwards; a failure changes nothing and is reported.
-bool RepairDatabase(TSQLiter& database);
+// What RepairDatabase found.
+enum class TDbRepair {
+  kSound,        // the database holds every table, column and row of the template (again)
+  kUnfixable,    // it cannot be mended in place: a template table is a view, a table lacks a key
+                 // column, or SQLite finds the file damaged
+  kUnavailable,  // it could not be read or written just now (busy, locked, read-only, full, I/O)
+};
 
-// Opens db on the file (announcing a missing one) and repairs it; SQLite's result code of the
-// opening.
+// Gives a database that lacks one of the template's tables, columns, or rows the missing ones in
+// one transaction (a column added to existing rows takes the template row's value); a complete
+// database is only read, not even locked for writing. A failure changes nothing; why tells it.
+TDbRepair RepairDatabase(TSQLiter& database, std::string* why = nullptr);
+
+// Opens db on the file (announcing a missing one), checks it and repairs it. A file that SQLite
+// finds damaged, or whose tables cannot be mended in place, is renamed aside as
+// "<file>.broken-<date>-<time>" (never over an earlier one) and replaced by the template, with an
+// error line in the log and one critical notice; a file that cannot be read or written just now
+// is left as it is, with an error line. SQLite's result code of the last opening.
 int OpenGameDatabase(const std::string& path);

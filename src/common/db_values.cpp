@@ -1,5 +1,9 @@
 #include "common/db_values.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/db_schema.h"
 #include "common/globals.h"
 #include "platform/database.h"
@@ -64,19 +68,59 @@ bool UpdateValue(const std::string& table, const std::string& column, const std:
   return WriteDatabase({step}, &changed) && changed > 0;
 }
 
+// A stored integer held within the 32-bit range. SQLite gives a real number (one too large for
+// an integer column among them) as a decimal text with a point or an exponent, which is read as
+// that number, not as its digits before the point.
+int IntOf(const std::string& text) {
+  const bool real = text.find_first_of(".eE") != std::string::npos &&
+                    text.find_first_of("$%") == std::string::npos;
+  if (real) return TruncToInt(StringToDouble(text));
+  return StringToSaturatedInt(text);
+}
+
+// The range of a float column of the game's database; the float range for any other column.
+void DatabaseFloatRange(const std::string& table, const std::string& column, float& low,
+                        float& high) {
+  struct Range {
+    const char* table;
+    const char* column;
+    float low, high;
+  };
+  static constexpr Range kRanges[] = {
+      {"team", "shield", kShipStatMin, kShipStatMax},
+      {"team", "handling", kShipStatMin, kShipStatMax},
+      {"team", "acceleration", kShipStatMin, kShipStatMax},
+      {"team", "topspeed", kShipStatMin, kShipStatMax},
+      {"options", "volfx", 0.0f, 1.0f},
+      {"options", "volmusic", 0.0f, 1.0f},
+  };
+  low = std::numeric_limits<float>::lowest();
+  high = std::numeric_limits<float>::max();
+  for (const Range& r : kRanges)
+    if (table == r.table && column == r.column) {
+      low = r.low;
+      high = r.high;
+    }
+}
+
 }  // namespace
 
 int GetDatabaseInt(const std::string& column, const std::string& table, int id) {
-  return StringToInt(ReadById(column, table, id, false));
+  return IntOf(ReadById(column, table, id, false));
 }
 
 int GetDatabaseIntByString(const std::string& column, const std::string& table,
                            const std::string& key_column, const std::string& key) {
-  return StringToInt(ReadValue(column, table, key_column, key));
+  return IntOf(ReadValue(column, table, key_column, key));
 }
 
 float GetDatabaseFloat(const std::string& column, const std::string& table, int id) {
-  return StringToFloat(ReadById(column, table, id, true));
+  // Held in double precision first, so a huge value never overflows the float.
+  double value = StringToDouble(ReadById(column, table, id, true));
+  if (!std::isfinite(value)) value = 0.0;
+  float low = 0.0f, high = 0.0f;
+  DatabaseFloatRange(table, column, low, high);
+  return static_cast<float>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
 }
 
 std::string GetDatabaseString(const std::string& column, const std::string& table, int id) {

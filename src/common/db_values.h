@@ -9,16 +9,25 @@
 // The id that makes a writing helper set the column in every row of the table.
 inline constexpr int kAllRows = 0;
 
-// The column's value in the row whose id is id, as an integer; 0 when id is below 1, when
-// there is no such row or column, and for NULL.
+// The range that every stored ship rating (shield, handling, acceleration, top speed) is read
+// within: the stock ships are rated 1 to 5, a missing rating counts as 0 (the bare tuning
+// constants), and twice the best stock rating still drives like a ship.
+inline constexpr float kShipStatMin = 0.0f;
+inline constexpr float kShipStatMax = 10.0f;
+
+// The column's value in the row whose id is id, as an integer held within the 32-bit range; 0
+// when id is below 1, when there is no such row or column, and for NULL.
 int GetDatabaseInt(const std::string& column, const std::string& table, int id);
 
-// The column's value in the row whose key column holds exactly key, as an integer; 0 when
-// there is none.
+// The column's value in the row whose key column holds exactly key, as an integer held within
+// the 32-bit range; 0 when there is none.
 int GetDatabaseIntByString(const std::string& column, const std::string& table,
                            const std::string& key_column, const std::string& key);
 
-// The column's value in the row whose id is id, as a float; 0.0 when there is none.
+// The column's value in the row whose id is id, as a float within the column's range (the ship
+// ratings within kShipStatMin to kShipStatMax, the volumes within 0 to 1, any other column
+// within the float range); 0.0 when there is none, and 0.0 before the range for a value that is
+// not a finite number.
 float GetDatabaseFloat(const std::string& column, const std::string& table, int id);
 
 // The column's text in the row whose id is id; "" when there is none.

@@ -130,3 +130,8 @@ std::string TSQLiter::ErrorText() const {
   if (!db_) return "not open";
   return sqlite3_errmsg(Conn(db_));
 }
+
+int TSQLiter::ErrorCode() const {
+  if (!db_) return kSqlMisuse;
+  return sqlite3_errcode(Conn(db_)) & 0xFF;
+}

@@ -13,7 +13,13 @@ struct TSQLStatement;
 // SQLite's result codes that callers compare with.
 inline constexpr int kSqlOk = 0;
 inline constexpr int kSqlError = 1;
+inline constexpr int kSqlBusy = 5;
+inline constexpr int kSqlReadOnly = 8;
+inline constexpr int kSqlCorrupt = 11;
+inline constexpr int kSqlConstraint = 19;
+inline constexpr int kSqlMismatch = 20;
 inline constexpr int kSqlMisuse = 21;
+inline constexpr int kSqlNotADb = 26;
 inline constexpr int kSqlRow = 100;
 inline constexpr int kSqlDone = 101;
 
@@ -68,6 +74,10 @@ class TSQLiter {
 
   // SQLite's message for the last failure on this connection ("not open" when nothing is).
   std::string ErrorText() const;
+
+  // SQLite's primary result code of the last failure on this connection (kSqlMisuse when
+  // nothing is open).
+  int ErrorCode() const;
 
  private:
   void* db_ = nullptr;  // the sqlite3 connection

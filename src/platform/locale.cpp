@@ -1,6 +1,5 @@
 #include "platform/locale.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <map>
@@ -8,7 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
-#include "platform/xml.h"
+#include "platform/xml_internal.h"
 
 namespace {
 
@@ -36,19 +35,6 @@ LocaleState& State() {
   return state;
 }
 
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-xmlDocPtr ParseDocument(const std::string& path) {
-  StartXmlReader();
-  if (std::optional<std::string> name = IncbinName(path)) {
-    const uint8_t* data = IncbinPtr(*name);
-    if (!data) return nullptr;
-    return xmlReadMemory(reinterpret_cast<const char*>(data), IncbinLen(*name), name->c_str(),
-                         nullptr, kParseOptions);
-  }
-  return xmlReadFile(ResolvePath(path).c_str(), nullptr, kParseOptions);
-}
-
 std::string Property(xmlNodePtr node, const char* name) {
   xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
   if (!value) return "";
@@ -74,7 +60,7 @@ const std::map<std::string, LanguageName>& Languages() {
   static const std::map<std::string, LanguageName> names = [] {
     std::map<std::string, LanguageName> list;
     IncbinAdd("languages.xml", kLanguagesXml, static_cast<int32_t>(sizeof(kLanguagesXml)));
-    xmlDocPtr doc = ParseDocument("incbin::languages.xml");
+    xmlDocPtr doc = ReadXmlDocument("incbin::languages.xml");
     if (!doc) return list;
     xmlNodePtr root = xmlDocGetRootElement(doc);
     if (root && IsElement(root, "languages")) {
@@ -108,7 +94,7 @@ bool LoadLocaleFile(const std::string& path, std::string* error) {
     if (error) *error = "blf file '" + path + "' not found";
     return false;
   }
-  xmlDocPtr doc = ParseDocument(path);
+  xmlDocPtr doc = ReadXmlDocument(path);
   if (!doc) return true;
   LocaleState& s = State();
   if (xmlNodePtr root = xmlDocGetRootElement(doc)) {

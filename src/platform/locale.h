@@ -16,7 +16,8 @@ void StartLocale();
 
 // Reads a language file: a file path or "incbin::" and an embedded name. False, with the message
 // "blf file '<path>' not found" in error, when the path names no file (embedded names are not
-// tested); a document that cannot be parsed changes nothing and counts as loaded.
+// tested); a document that cannot be parsed, or that declares a document type, changes nothing
+// and counts as loaded.
 bool LoadLocaleFile(const std::string& path, std::string* error = nullptr);
 
 // Makes any code the current locale; texts missing in it come from the default locale.

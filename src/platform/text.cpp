@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,12 +35,22 @@ int DigitValue(char c) {
 }
 }  // namespace
 
-int32_t StringToInt(std::string_view text) {
+namespace {
+// An integer text's sign and digits, both wrapped to 32 bits and held at 2^31 (which no
+// saturated value needs to pass).
+struct IntText {
+  bool negative = false;
+  uint32_t wrapped = 0;
+  uint64_t held = 0;
+};
+
+IntText ScanInt(std::string_view text) {
+  constexpr uint64_t kHeld = uint64_t{1} << 31;
+  IntText out;
   size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
-  bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
+    out.negative = text[i] == '-';
     ++i;
   }
   int base = 10;
@@ -50,14 +61,27 @@ int32_t StringToInt(std::string_view text) {
     base = 2;
     ++i;
   }
-  uint32_t value = 0;
   for (; i < text.size(); ++i) {
     int d = DigitValue(text[i]);
     if (d >= base) break;
-    value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(d);
+    out.wrapped = out.wrapped * static_cast<uint32_t>(base) + static_cast<uint32_t>(d);
+    out.held = std::min(kHeld, out.held * static_cast<uint64_t>(base) + static_cast<uint64_t>(d));
   }
-  if (negative) value = 0u - value;
+  return out;
+}
+}  // namespace
+
+int32_t StringToInt(std::string_view text) {
+  IntText n = ScanInt(text);
+  uint32_t value = n.negative ? 0u - n.wrapped : n.wrapped;
   return static_cast<int32_t>(value);
+}
+
+int32_t StringToSaturatedInt(std::string_view text) {
+  IntText n = ScanInt(text);
+  int64_t value = n.negative ? -static_cast<int64_t>(n.held) : static_cast<int64_t>(n.held);
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 double StringToDouble(std::string_view text) {

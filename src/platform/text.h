@@ -22,6 +22,10 @@ std::string DoubleToString(double value);
 // digit of the base; no digits give 0. Wraps to 32 bits ("$FF6600FF" gives 0xFF6600FF).
 int32_t StringToInt(std::string_view text);
 
+// As StringToInt, but a value beyond the 32-bit range gives the nearest end of the range instead
+// of wrapping ("99999999999999" gives 2147483647). Used for numbers that count, not bit patterns.
+int32_t StringToSaturatedInt(std::string_view text);
+
 // Text to a double the way C's atof reads it (C locale, "." as the decimal point); 0 when the
 // text does not begin with a number.
 double StringToDouble(std::string_view text);

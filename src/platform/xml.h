@@ -1,6 +1,8 @@
 // A streaming XML reader over a file or an "incbin::" embedded file, one node at a time, with no
-// document tree. Nothing is fetched from the network and entity references are not substituted
-// into the document; external entities are never loaded. Parse errors are not printed.
+// document tree. The game's files never need a document type, so a document that declares one
+// (and with it any entity) is refused as a parse error before any of its text is read; the five
+// predefined entities and character references still work. Nothing is fetched from the network.
+// Parse and encoding errors are not printed.
 //
 // The handle may be empty; every function accepts an empty handle and then gives 0 or "".
 #pragma once
@@ -13,7 +15,7 @@ struct TXmlReaderData;
 using TXmlReader = std::shared_ptr<TXmlReaderData>;
 
 // Node types that the readers of the game look at; every other node type (text, white space,
-// comments, processing instructions, document types) has its own number and is passed over.
+// comments, processing instructions) has its own number and is passed over.
 inline constexpr int kXmlElement = 1;
 inline constexpr int kXmlEndElement = 15;
 
@@ -25,7 +27,7 @@ void StartXmlReader();
 TXmlReader OpenXmlReader(const std::string& path);
 
 // Moves to the next node: 1 when a node was read, 0 at the end of the document, -1 on an error
-// (also on every call after an error).
+// or a document type (also on every call after it).
 int XmlRead(const TXmlReader& reader);
 
 // The current node's type (kXmlElement, kXmlEndElement or another number), or 0.

@@ -118,6 +118,20 @@ bool HasStartingGrid(const TTrack& t) {
   return counts[0] == 1 && counts[1] == 1 && counts[2] == 1;
 }
 
+bool FitsTrackCaps(const TTrack& t) {
+  return t.l_objects.size() <= kMaxObjects && t.l_waylines.size() <= kMaxCheckPointLines &&
+         t.l_pitwaypoints.size() <= kMaxPitLanePoints && t.l_wallpoints.size() <= kMaxWallPoints &&
+         std::all_of(t.l_waypoints.begin(), t.l_waypoints.end(),
+                     [](const TWayPointList& line) { return line.size() <= kMaxRacingLinePoints; });
+}
+
+int32_t CellRotation(int32_t rotation) {
+  if (rotation <= 0) return 0;
+  if (rotation <= 90) return 90;
+  if (rotation <= 180) return 180;
+  return 270;
+}
+
 std::vector<uint8_t> EncodeTrack(const TTrack& t) {
   std::vector<uint8_t> out;
   out.reserve(kTrackHeadBytes + 4096);
@@ -153,13 +167,18 @@ bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size) {
            " bytes)");
     return false;
   }
+  if (size > kMaxTrackFileBytes) {
+    AppLog(std::string(kError) + "Track file is larger than " + IntToString(kMaxTrackFileBytes) +
+           " bytes (" + IntToString(size) + " bytes)");
+    return false;
+  }
   Reader in(data, size);
   t.SetTrackColour(in.Next());
   for (auto& level : t.tile_level)
     for (auto& column : level)
       for (TTileData& c : column) {
         c.id = in.Next();
-        c.rotation = in.Next();
+        c.rotation = CellRotation(in.Next());
         c.parentx = in.Next();
         c.parenty = in.Next();
       }
@@ -167,6 +186,17 @@ bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size) {
     AppLog(std::string(kWarning) + IntToString(emptied) +
            " covered cells without an anchor in the grid made empty");
 
+  // Entries beyond a list's cap are counted, not kept.
+  struct Cap {
+    const char* what;
+    size_t dropped = 0;
+  } objects{"objects"}, lines{"check-point lines"}, points{"racing-line points"},
+      pit{"pit-lane points"}, walls{"wall points"};
+  auto keep = [](size_t size, size_t cap, Cap& count) {
+    if (size < cap) return true;
+    ++count.dropped;
+    return false;
+  };
   size_t line = 0;
   int dropped_points = 0;
   bool cut = false;
@@ -185,26 +215,30 @@ bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size) {
     for (size_t i = 0; i < payload; ++i) v[i] = in.Next();
     switch (tag) {
       case 1:
-        if (v[0] >= 0) t.l_objects.push_back(TTileData{v[0], v[1], v[2], v[3], 0});
+        if (v[0] >= 0 && keep(t.l_objects.size(), kMaxObjects, objects))
+          t.l_objects.push_back(TTileData{v[0], v[1], v[2], v[3], 0});
         break;
-      case 2: {
-        auto l = TWayLine::Create(v[0], v[1], v[2]);
-        l->x2 = v[3];
-        l->y2 = v[4];
-        t.l_waylines.push_back(l);
+      case 2:
+        if (keep(t.l_waylines.size(), kMaxCheckPointLines, lines)) {
+          auto l = TWayLine::Create(v[0], v[1], v[2]);
+          l->x2 = v[3];
+          l->y2 = v[4];
+          t.l_waylines.push_back(l);
+        }
         break;
-      }
       case 3:
-        if (line < t.l_waypoints.size())
-          t.l_waypoints[line].push_back(TWayPoint::Create(v[0], v[1], v[2]));
-        else
+        if (line >= t.l_waypoints.size())
           ++dropped_points;
+        else if (keep(t.l_waypoints[line].size(), kMaxRacingLinePoints, points))
+          t.l_waypoints[line].push_back(TWayPoint::Create(v[0], v[1], v[2]));
         break;
       case 4:
-        t.l_pitwaypoints.push_back(TWayPoint::Create(v[0], v[1], v[2]));
+        if (keep(t.l_pitwaypoints.size(), kMaxPitLanePoints, pit))
+          t.l_pitwaypoints.push_back(TWayPoint::Create(v[0], v[1], v[2]));
         break;
       case 5:
-        t.l_wallpoints.push_back(TWayPoint::Create(v[0], v[1], v[2]));
+        if (keep(t.l_wallpoints.size(), kMaxWallPoints, walls))
+          t.l_wallpoints.push_back(TWayPoint::Create(v[0], v[1], v[2]));
         break;
       case 6:
         ++line;
@@ -216,6 +250,10 @@ bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size) {
   if (dropped_points > 0)
     AppLog(std::string(kWarning) + IntToString(dropped_points) +
            " racing-line points beyond the tenth line dropped");
+  for (const Cap* cap : {&objects, &lines, &points, &pit, &walls})
+    if (cap->dropped > 0)
+      AppLog(std::string(kWarning) + IntToString(cap->dropped) + " " + cap->what +
+             " beyond the most a track holds dropped");
   if (cut) AppLog(std::string(kWarning) + "Track file ends inside a record; the record is dropped");
   return true;
 }
@@ -239,6 +277,12 @@ bool TTrack::SaveTrack(const std::string& track_name) {
   }
   if (!HasStartingGrid(*this)) {
     ShowTrackNotice("CMESSAGE_EDITORWARNING_GRID");
+    return false;
+  }
+  // Such a file would lose entries when it is read again, so it is not written at all.
+  if (!FitsTrackCaps(*this)) {
+    AppLog(std::string(kError) + "Track holds more than a track file may: " + track_name);
+    ShowTrackNotice("CMESSAGE_EDITORWARNING_SAVEFAILED");
     return false;
   }
   bool any_point = std::any_of(l_waypoints.begin(), l_waypoints.end(),
@@ -268,13 +312,24 @@ bool TTrack::ReadTrack(const std::string& track_name) {
 
   std::vector<uint8_t> bytes;
   std::string source = "incbin::Inc/Tracks/" + track_name + ".trk";
-  bool found = ReadAllBytes(source, bytes);
-  if (!found && IsValidTrackName(track_name)) {
+  StreamPtr stream = ReadStream(source);
+  if (!stream && IsValidTrackName(track_name)) {
     source = SavedTrackPath(track_name);
-    found = ReadAllBytes(source, bytes);
+    stream = ReadStream(source);
   }
-  if (!found) {
+  if (!stream) {
     AppLog(std::string(kError) + "Track not found: " + track_name);
+    return false;
+  }
+  // One byte past the largest track file is enough to refuse a larger one.
+  uint8_t chunk[65536];
+  while (bytes.size() <= kMaxTrackFileBytes) {
+    size_t n = stream->Read(chunk, std::min(sizeof chunk, kMaxTrackFileBytes + 1 - bytes.size()));
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  if (stream->failed()) {
+    AppLog(std::string(kError) + "Track could not be read: " + source);
     return false;
   }
   if (!DecodeTrack(*this, bytes.data(), bytes.size())) {

@@ -27,6 +27,9 @@ inline constexpr size_t kMaxRacingLinePoints = 4096;  // in each of the ten raci
 inline constexpr size_t kMaxPitLanePoints = 2048;
 inline constexpr size_t kMaxWallPoints = 8192;
 
+// The largest track file that is read at all (1 MB): a track at every cap fits well within it.
+inline constexpr size_t kMaxTrackFileBytes = 1024 * 1024;
+
 // True for a name the save folder may hold: 1 to 64 characters, no "/" or "\", no "..", no
 // leading "." and no zero byte.
 bool IsValidTrackName(const std::string& name);
@@ -40,6 +43,13 @@ std::string SavedTrackPath(const std::string& name);
 // True when the track level holds exactly one anchor of each starting-grid tile.
 bool HasStartingGrid(const TTrack& t);
 
+// True when no list of the track holds more entries than its cap.
+bool FitsTrackCaps(const TTrack& t);
+
+// The rotation that the terrain lookup drives on for a cell's stored rotation, in quarter turns:
+// 0 up to 0 degrees, 90 up to 90, 180 up to 180 and 270 above.
+int32_t CellRotation(int32_t rotation);
+
 // The bytes of the track as a track file.
 std::vector<uint8_t> EncodeTrack(const TTrack& t);
 
@@ -47,10 +57,11 @@ std::vector<uint8_t> EncodeTrack(const TTrack& t);
 // write fails); false when a write failed.
 bool WriteTrackFile(const TTrack& t, const std::string& path);
 
-// Reads a track file's bytes into an erased track. A file shorter than the grid is refused
-// (false, the track left erased); a record cut off at the end, a covered cell that does not point
-// at an anchor in the grid and a racing-line point beyond the tenth line are dropped with a
-// warning in the log.
+// Reads a track file's bytes into an erased track. A file shorter than the grid or longer than
+// kMaxTrackFileBytes is refused (false, the track left erased); a record cut off at the end, a
+// covered cell that does not point at an anchor in the grid, a racing-line point beyond the tenth
+// line and the entries of a list beyond its cap are dropped with a warning in the log. Each cell's
+// rotation becomes CellRotation's, so a tile is drawn as it is driven; objects keep theirs.
 bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size);
 
 // Sets how the track files show the player a notice (a key of the language file); start-up

@@ -94,13 +94,18 @@ TEST_F(StartUpTest, LaterRunsOverwriteNothing) {
   WriteFile(save + "Database/VQ.db", "progress");
   testing::internal::CaptureStdout();
   ASSERT_EQ(StartUp(), -1);
-  // A file that is no database is reported and left for the player to rescue.
-  EXPECT_NE(testing::internal::GetCapturedStdout().find(
-                "ERROR! >>>>>>>>>>>>>> Database could not be repaired"),
-            std::string::npos);
+  // A file that is no database is reported, kept aside for the player to rescue and replaced.
+  EXPECT_NE(
+      testing::internal::GetCapturedStdout().find("ERROR! >>>>>>>>>>>>>> Database is damaged"),
+      std::string::npos);
   EXPECT_EQ(ReadFile(save + "Settings/Settings.ini"), "screenw=1024\r\n");
   EXPECT_EQ(ReadFile(save + "Tracks/Test_Track.trk"), "edited");
-  EXPECT_EQ(ReadFile(save + "Database/VQ.db"), "progress");
+  std::vector<std::string> kept;
+  for (const std::string& name : ReadDir(save + "Database/"))
+    if (name.rfind("VQ.db.broken-", 0) == 0) kept.push_back(ReadFile(save + "Database/" + name));
+  EXPECT_EQ(kept, std::vector<std::string>{"progress"});
+  EXPECT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(GetDatabaseString("name", "team", 12), "Geo");
   // A deleted file comes back.
   DeleteFile(save + "Database/VQ.db");
   ASSERT_EQ(StartUp(), -1);

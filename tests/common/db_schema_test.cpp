@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/db_values.h"
 #include "common/globals.h"
 #include "platform/database.h"
+#include "platform/files.h"
+#include "platform/system.h"
 #include "support/db_support.h"
 #include "support/test_support.h"
 
@@ -159,18 +162,174 @@ TEST(DatabaseRepair, KeepsThePlayersProgress) {
   EXPECT_EQ(Dump(db), before);
 }
 
-TEST(DatabaseRepair, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
+// The notices shown and what went to standard output while a database is opened.
+class DatabaseDamage : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetNotifyHook([this](const std::string& text, bool critical) {
+      notices_.push_back(text);
+      critical_ = critical_ && critical;
+    });
+  }
+  void TearDown() override { SetNotifyHook(nullptr); }
+  // Opens the file again as the game does, with its standard output kept in out_.
+  void Reopen(TemplateDb& file) {
+    testing::internal::CaptureStdout();
+    file.Reopen();
+    out_ = testing::internal::GetCapturedStdout();
+  }
+  // The names of the files kept aside beside the database, in name order.
+  static Strings Aside(const TemplateDb& file) {
+    Strings names;
+    for (const std::string& name : ReadDir(ExtractDir(file.path())))
+      if (name.rfind("VQ.db.broken-", 0) == 0) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  bool Reported(const std::string& text) const {
+    return out_.find("ERROR! >>>>>>>>>>>>>> " + text) != std::string::npos;
+  }
+
+  Strings notices_;
+  bool critical_ = true;
+  std::string out_;
+};
+
+TEST_F(DatabaseDamage, AFileSQLiteCannotUseIsKeptAsideAndReplacedByTheTemplate) {
+  const std::string stock = vqtest::ReadFile(TemplateDb().path());
+  std::string torn = stock;
+  torn.replace(3 * 1024 + 8, 200, std::string(200, '\xab'));  // a table's page
+  struct Case {
+    const char* what;
+    std::string bytes;  // the file's bytes, or the template's when sql is given
+    const char* sql;
+  } cases[] = {
+      {"not a database", std::string(3000, 'x'), nullptr},
+      {"cut short", stock.substr(0, 3072), nullptr},
+      {"a page overwritten", torn, nullptr},
+      {"team is a view", "",
+       "ALTER TABLE team RENAME TO ships; CREATE VIEW team AS SELECT * FROM ships;"},
+      {"records without its key column", "",
+       "DROP TABLE records; CREATE TABLE records (laprecord INTEGER, lapholder TEXT);"
+       "INSERT INTO records VALUES (61000, 'Zoe');"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    notices_.clear();
+    TemplateDb file;
+    if (c.sql) {
+      ASSERT_EQ(db.Query(c.sql), kSqlOk);
+    }
+    db.Close();
+    if (!c.sql) vqtest::WriteFile(file.path(), c.bytes);
+    const std::string damaged = vqtest::ReadFile(file.path());
+    Reopen(file);
+
+    // The old file lies beside the new one, byte for byte as it was.
+    Strings aside = Aside(file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(vqtest::ReadFile(ExtractDir(file.path()) + aside[0]) == damaged);
+    EXPECT_TRUE(Reported("Database is damaged")) << out_;
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_TRUE(critical_);
+    EXPECT_NE(notices_[0].find(aside[0]), std::string::npos) << notices_[0];
+
+    // The game goes on with the template's ships and can store its records again.
+    EXPECT_EQ(GetDatabaseString("name", "team", 1), "Ranger");
+    EXPECT_EQ(GetDatabaseFloat("topspeed", "team", 6), 5.0f);
+    EXPECT_TRUE(WriteDatabase({{"INSERT INTO records VALUES (?1, ?2, ?3)", {"Vedo", "1", "a"}}}));
+  }
+}
+
+TEST_F(DatabaseDamage, AnEarlierCopyKeptAsideIsNeverOverwritten) {
   TemplateDb file;
-  db.Close();
-  const std::string junk(3000, 'x');
-  vqtest::WriteFile(file.path(), junk);
-  testing::internal::CaptureStdout();
-  file.Reopen();
-  std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(
-      out.find("ERROR! >>>>>>>>>>>>>> Database could not be repaired: file is not a database"),
-      std::string::npos)
-      << out;
-  EXPECT_EQ(GetDatabaseString("name", "team", 1), "");
-  EXPECT_EQ(vqtest::ReadFile(file.path()), junk);
+  const std::string junk[] = {std::string(2000, 'a'), std::string(2000, 'b')};
+  for (const std::string& bytes : junk) {
+    db.Close();
+    vqtest::WriteFile(file.path(), bytes);
+    vqtest::WriteFile(file.path() + "-journal", "stale");
+    Reopen(file);
+  }
+  Strings aside = Aside(file);
+  ASSERT_EQ(aside.size(), 2u);
+  std::string kept[2];
+  for (int i = 0; i < 2; ++i) kept[i] = vqtest::ReadFile(ExtractDir(file.path()) + aside[i]);
+  EXPECT_TRUE((kept[0] == junk[0] && kept[1] == junk[1]) ||
+              (kept[0] == junk[1] && kept[1] == junk[0]));
+  // No journal of an old file is left to be played back into the new one.
+  EXPECT_EQ(FileType(file.path() + "-journal"), 0);
+  EXPECT_EQ(notices_.size(), 2u);
+  EXPECT_EQ(GetDatabaseString("name", "team", 12), "Geo");
+}
+
+TEST_F(DatabaseDamage, TablesMissingColumnsAreHealedInPlaceWithTheirRows) {
+  TemplateDb file;
+  // Ships without top speed and colour, one unlocked and renamed by the player; options without
+  // the bomb zoom; a lap record; a column of the player's own.
+  ASSERT_EQ(db.Query("CREATE TABLE t AS SELECT id, name, shield, handling, acceleration, locked "
+                     "FROM team; DROP TABLE team; ALTER TABLE t RENAME TO team;"
+                     "UPDATE team SET locked = 0, name = 'Neo' WHERE id = 4;"
+                     "ALTER TABLE team ADD COLUMN notes TEXT; UPDATE team SET notes = 'mine';"
+                     "ALTER TABLE options DROP COLUMN bombzoom; UPDATE options SET laps = 3;"
+                     "INSERT INTO records VALUES ('Vedo', 61000, 'Neo');"),
+            kSqlOk);
+  Reopen(file);
+  EXPECT_TRUE(Aside(file).empty());
+  EXPECT_TRUE(notices_.empty());
+  EXPECT_FALSE(Reported("")) << out_;
+  EXPECT_EQ(QueryColumn(db, "SELECT name FROM pragma_table_info('team')", "name"),
+            (Strings{"id", "name", "shield", "handling", "acceleration", "locked", "notes",
+                     "topspeed", "colour"}));
+  EXPECT_EQ(QueryColumn(db, "SELECT group_concat(name, ' ') AS v FROM team", "v"),
+            Strings{"Ranger Sting Gecko Neo Ty Roza Fedz Vio Krait Octo Hutt Geo"});
+  EXPECT_EQ(QueryColumn(db,
+                        "SELECT group_concat(locked || topspeed || colour, ' ') AS v FROM team "
+                        "WHERE id IN (4, 6)",
+                        "v"),
+            Strings{"03.0ce67e9 15.0ff7091"});
+  EXPECT_EQ(QueryColumn(db, "SELECT count(*) AS v FROM team WHERE notes = 'mine'", "v"),
+            Strings{"12"});
+  EXPECT_EQ(GetDatabaseInt("bombzoom", "options", 1), 0);
+  EXPECT_EQ(GetDatabaseInt("laps", "options", 1), 3);
+  EXPECT_EQ(GetDatabaseIntByString("laprecord", "records", "trackname", "Vedo"), 61000);
+  EXPECT_TRUE(UpdateDatabaseInt("options", "bombzoom", 1, 1));
+}
+
+TEST_F(DatabaseDamage, ABusyOrReadOnlyFileIsLeftAsItIs) {
+  struct Case {
+    const char* what;
+    bool read_only;  // else another program holds it locked
+  } cases[] = {{"locked", false}, {"read-only", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemplateDb file;
+    // The file lacks its options row, so it needs a write to be repaired.
+    ASSERT_EQ(db.Query("DELETE FROM options;"), kSqlOk);
+    db.Close();
+    TSQLiter other;
+    if (c.read_only) {
+      // A file format newer than this SQLite writes: it reads the file but never writes it.
+      std::string bytes = vqtest::ReadFile(file.path());
+      bytes[18] = 3;
+      vqtest::WriteFile(file.path(), bytes);
+    } else {
+      ASSERT_EQ(other.Open(file.path()), kSqlOk);
+      ASSERT_EQ(other.Query("BEGIN EXCLUSIVE;"), kSqlOk);
+    }
+    const std::string before = vqtest::ReadFile(file.path());
+    Reopen(file);
+    EXPECT_TRUE(Reported("Database could not be checked or repaired, left as it is")) << out_;
+    EXPECT_TRUE(vqtest::ReadFile(file.path()) == before);
+    EXPECT_TRUE(Aside(file).empty());
+    EXPECT_TRUE(notices_.empty());
+    other.Close();
+    // Reads work once nothing holds the file; writes fail and say so.
+    EXPECT_EQ(GetDatabaseString("name", "team", 2), "Sting");
+    if (c.read_only) {
+      testing::internal::CaptureStdout();
+      EXPECT_FALSE(UpdateDatabaseInt("team", "locked", 0, 5));
+      EXPECT_NE(testing::internal::GetCapturedStdout().find("ERROR!"), std::string::npos);
+      EXPECT_TRUE(vqtest::ReadFile(file.path()) == before);
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,62 @@ TEST(DatabaseValues, ReadsByIdAndByKeyWithTheirDefaults) {
        "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.read(), c.want) << c.what;
+}
+
+// Whatever another program stored, a number reads as a finite value within its column's range.
+TEST(DatabaseValues, NumbersReadAsBoundedValues) {
+  TemplateDb file;
+  auto store = [](const std::string& table, const std::string& column, const std::string& sql) {
+    return db.Query("UPDATE " + table + " SET " + column + " = " + sql) == kSqlOk;
+  };
+  struct FloatCase {
+    const char* table;
+    const char* column;
+    const char* stored;  // an SQL value
+    float want;
+  } floats[] = {
+      {"team", "topspeed", "-1e308", kShipStatMin},
+      {"team", "topspeed", "1e308", kShipStatMax},
+      {"team", "shield", "9e999", kShipStatMin},  // infinity: 0, then the range
+      {"team", "handling", "-9e999", kShipStatMin},
+      {"team", "acceleration", "'nan'", kShipStatMin},
+      {"team", "acceleration", "'inf'", kShipStatMin},
+      {"team", "acceleration", "'1e999'", kShipStatMin},
+      {"team", "shield", "-0.5", kShipStatMin},
+      {"team", "shield", "10.5", kShipStatMax},
+      {"team", "handling", "3.25", 3.25f},
+      {"options", "volfx", "'nan'", 0},
+      {"options", "volfx", "7", 1},
+      {"options", "volmusic", "-2", 0},
+      {"options", "volmusic", "0.5", 0.5f},
+      // A float read of a column without a range of its own.
+      {"options", "laps", "1e300", std::numeric_limits<float>::max()},
+      {"options", "laps", "-1e300", std::numeric_limits<float>::lowest()},
+  };
+  for (const FloatCase& c : floats) {
+    ASSERT_TRUE(store(c.table, c.column, c.stored)) << c.stored;
+    EXPECT_EQ(GetDatabaseFloat(c.column, c.table, 1), c.want)
+        << c.table << "." << c.column << " = " << c.stored;
+  }
+
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct IntCase {
+    const char* stored;
+    int32_t want;
+  } ints[] = {{"99999999999999", kMax}, {"-99999999999999", kMin},
+              {"4294967297", kMax},     {"2147483647", kMax},
+              {"-2147483648", kMin},    {"1e300", kMax},
+              {"-1e300", kMin},         {"3.7", 3},
+              {"'$FE'", 254},           {"-7", -7}};
+  for (const IntCase& c : ints) {
+    ASSERT_TRUE(store("team", "locked", c.stored)) << c.stored;
+    EXPECT_EQ(GetDatabaseInt("locked", "team", 1), c.want) << c.stored;
+  }
+  // A lap record far beyond any race reads as the longest one, not as a wrapped short one.
+  ASSERT_TRUE(WriteDatabase(
+      {{"INSERT INTO records VALUES (?1, ?2, ?3)", {"Vedo", "99999999999999", "Krait"}}}));
+  EXPECT_EQ(GetDatabaseIntByString("laprecord", "records", "trackname", "Vedo"), kMax);
 }
 
 TEST(DatabaseValues, WritesByIdAndToAllRows) {

@@ -93,6 +93,34 @@ TEST_F(Locale, MissingAndBrokenFiles) {
   EXPECT_EQ(LocaleText("E", "it"), "ciao");
 }
 
+// A language file with a document type is refused whole, before any text is built from it:
+// were the entity expanded, the key would hold a megabyte of text.
+TEST_F(Locale, AFileWithADocumentTypeLoadsNothing) {
+  std::string uses;
+  for (int i = 0; i < 1000; ++i) uses += "&e;";
+  const std::string entity = "<!DOCTYPE r [<!ENTITY e \"" + std::string(1000, 'e') + "\">]>";
+  const std::string files[] = {
+      entity + "<r default=\"de\"><tag name=\"A\"><trans lang=\"de\">" + uses +
+          "</trans></tag></r>",
+      entity + "<r default=\"de\"><tag name=\"A\"><trans lang=\"" + uses + "\">x</trans></tag></r>",
+      "<!DOCTYPE r><r default=\"de\"><tag name=\"A\"><trans lang=\"de\">x</trans></tag></r>",
+  };
+  for (const std::string& xml : files) {
+    ResetLocale();
+    EXPECT_TRUE(LoadLocaleFile(Write("doctype.blf", xml)));
+    EXPECT_EQ(LocaleText("A", "de"), "@A");
+    EXPECT_EQ(DefaultLocale(), "en");
+    EXPECT_EQ(LocaleCodes(), std::vector<std::string>{"en"});
+  }
+
+  // Nor does a broken encoding print anything.
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(LoadLocaleFile(Write("euc.blf",
+                                   "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r>"
+                                   "<tag name=\"A\"><trans>\x8f\xff\xff</trans></tag></r>")));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // Only a path that begins with exactly "incbin::" names an embedded file; any other path is a
 // file on disk, tested for existence and read as it is, "::" and all.
 TEST_F(Locale, OnlyTheExactPrefixNamesAnEmbeddedFile) {
@@ -104,7 +132,7 @@ TEST_F(Locale, OnlyTheExactPrefixNamesAnEmbeddedFile) {
     bool loaded;
   } cases[] = {
       {"incbin::Test/prefix.blf", true}, {dir_ / "a::b.blf", true},
-      {"incbin_x.blf", false},    {dir_ / "incbin::x.blf", false},
+      {"incbin_x.blf", false},           {dir_ / "incbin::x.blf", false},
       {"incbinTest/prefix.blf", false},  {"INCBIN::Test/prefix.blf", false},
       {"other::Test/prefix.blf", false},
   };

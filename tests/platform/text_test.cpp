@@ -25,6 +25,32 @@ TEST(Text, StringToIntTable) {
   EXPECT_EQ(static_cast<uint32_t>(StringToInt("$FF6600FF")), 0xFF6600FFu);
 }
 
+// The same grammar, but numbers beyond the range hold at its ends.
+TEST(Text, StringToSaturatedIntTable) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* text;
+    int32_t want;
+  } cases[] = {
+      {"", 0},
+      {" -12x", -12},
+      {"$ff", 255},
+      {"%101", 5},
+      {"12.9", 12},
+      {"2147483647", kMax},
+      {"2147483648", kMax},
+      {"-2147483648", kMin},
+      {"-2147483649", kMin},
+      {"99999999999999", kMax},
+      {"-99999999999999999999999999", kMin},
+      {"$FF6600FF", kMax},
+      {"15000000000.0", kMax},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StringToSaturatedInt(c.text), c.want) << '"' << c.text << '"';
+}
+
 TEST(Text, FloatToStringKeepsNineDigits) {
   struct Case {
     float value;

@@ -111,4 +111,55 @@ TEST(XmlReader, LoadsNoExternalEntityAndRefusesExpansionBombs) {
   EXPECT_EQ(last, -1);
 }
 
+// A 1,000-byte entity used 1,000 times: were it ever expanded, the reader would see the root's
+// attribute (a megabyte long) and the element after it.
+std::string Amplified(const std::string& before, const std::string& use_in) {
+  std::string uses;
+  for (int i = 0; i < 1000; ++i) uses += "&e;";
+  std::string doc = before + "<!DOCTYPE r [<!ENTITY e \"" + std::string(1000, 'e') + "\">]>";
+  if (use_in == "attribute") return doc + "<r id=\"" + uses + "\"><i id=\"after\"/></r>";
+  return doc + "<r id=\"root\">" + uses + "<i id=\"after\"/></r>";
+}
+
+TEST(XmlReader, RefusesEveryDocumentTypeBeforeReadingAnything) {
+  vqtest::TempDir dir;
+  const std::string cases[] = {
+      Amplified("", "attribute"),
+      Amplified("", "content"),
+      Amplified("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a panel -->\n", "attribute"),
+      "<!DOCTYPE r><r id=\"x\"/>",
+      "<!DOCTYPE r SYSTEM \"r.dtd\"><r id=\"x\"/>",
+      "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]><r id=\"&e;\"/>",
+  };
+  for (const std::string& doc : cases) {
+    vqtest::WriteFile(dir / "doc.xml", doc);
+    TXmlReader reader = OpenXmlReader(dir / "doc.xml");
+    ASSERT_TRUE(reader);
+    int last = 0;
+    EXPECT_TRUE(ReadAll(reader, &last).empty()) << doc.substr(0, 60);
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(XmlRead(reader), -1);
+    EXPECT_EQ(XmlAttribute(reader, "id"), "");
+  }
+
+  // The predefined entities and character references are no document type's.
+  vqtest::WriteFile(dir / "plain.xml",
+                    "<r id=\"&lt;&amp;&gt;&quot;&apos;&#65;&#x42;\">&amp;<i id=\"&#x263A;\"/></r>");
+  std::vector<Node> nodes = ReadAll(OpenXmlReader(dir / "plain.xml"));
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(nodes[0].id, "<&>\"'AB");
+  EXPECT_EQ(nodes[1].id, "\xe2\x98\xba");
+}
+
+TEST(XmlReader, PrintsNothingOnABrokenEncoding) {
+  vqtest::TempDir dir;
+  vqtest::WriteFile(dir / "euc.xml",
+                    "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r id=\"\x8f\xff\xff\"></r>");
+  testing::internal::CaptureStderr();
+  int last = 0;
+  ReadAll(OpenXmlReader(dir / "euc.xml"), &last);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(last, -1);
+}
+
 }  // namespace

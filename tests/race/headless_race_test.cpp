@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "platform/database.h"
 #include "race/car.h"
 #include "race/weapon.h"
 #include "race/weapon_set.h"
@@ -183,6 +184,31 @@ TEST(HeadlessArmedRaceTest, LiveShotsStayBoundedInALongSurvivalRace) {
   EXPECT_GT(race.steps(), steps / 2);
   EXPECT_GT(armed, 1000) << "the ships kept using their weapons";
   EXPECT_LT(most, 400u);
+}
+
+// Ratings that another program stored out of all bounds (not numbers, infinite, or far beyond
+// any ship) still give ships that leave the grid and go round.
+TEST(HeadlessRaceTest, ShipsWithWildRatingsStillRace) {
+  vqtest::HeadlessRace race;
+  const char* wild[] = {"-1e308", "1e308", "9e999", "-9e999", "'nan'", "'inf'", "'1e999'", "-5"};
+  int n = 0;
+  for (const char* column : {"shield", "handling", "acceleration", "topspeed"})
+    for (int id = 1; id <= kShips; ++id)
+      ASSERT_EQ(db.Query(std::string("UPDATE team SET ") + column + " = " + wild[n++ % 8] +
+                         " WHERE id = " + std::to_string(id)),
+                kSqlOk);
+  ASSERT_TRUE(race.Start("Vedo", kLaps, 2, kSeed, {.pads = false}));
+  std::vector<std::pair<double, double>> grid;
+  for (const auto& car : TCar::list) grid.emplace_back(car->x, car->y);
+  for (int64_t step = 0; step < 20 * static_cast<int64_t>(ups); ++step) race.Step();
+  for (size_t i = 0; i < TCar::list.size(); ++i) {
+    const TCar& car = *TCar::list[i];
+    EXPECT_TRUE(std::isfinite(car.x) && std::isfinite(car.y) && std::isfinite(car.speed))
+        << "ship " << car.id;
+    EXPECT_GT(std::hypot(car.x - grid[i].first, car.y - grid[i].second), 1024)
+        << "ship " << car.id << " has not left the grid";
+    EXPECT_GE(car.lastwayline, 1) << "ship " << car.id;
+  }
 }
 
 }  // namespace

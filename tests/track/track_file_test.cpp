@@ -59,6 +59,16 @@ void FillSample(TTrack& t) {
   for (int id : {1, 2, 3, 0, 5, 6}) t.l_wallpoints.push_back(TWayPoint::Create(id, id * 64, 30));
 }
 
+// Every list as full as a track file may hold it.
+void FillToCaps(TTrack& t) {
+  t.l_objects.resize(kMaxObjects, TTileData{1, 15, 640, 640, 0});
+  while (t.l_waylines.size() < kMaxCheckPointLines)
+    t.l_waylines.push_back(TWayLine::Create(1, 0, 0));
+  for (auto& line : t.l_waypoints) line.resize(kMaxRacingLinePoints, TWayPoint::Create(1, 9, 9));
+  t.l_pitwaypoints.resize(kMaxPitLanePoints, TWayPoint::Create(2, 8, 8));
+  t.l_wallpoints.resize(kMaxWallPoints, TWayPoint::Create(3, 7, 7));
+}
+
 void ExpectSameCells(const TTrack& a, const TTrack& b) {
   for (int l = 0; l < 2; ++l)
     for (int x = 0; x < 30; ++x)
@@ -187,6 +197,21 @@ TEST_F(TrackFileTest, DamagedFilesLoadWithoutHarm) {
     for (int i = 0; i < 10; ++i) s += Ints({6});
     return s;
   };
+  // count records of the tag with ids from 0 and a payload of width integers.
+  auto records = [](int32_t tag, size_t count, int width) {
+    std::string s;
+    for (size_t i = 0; i < count; ++i) {
+      s += Ints({tag, static_cast<int32_t>(i)});
+      for (int k = 1; k < width; ++k) s += Ints({64});
+    }
+    return s;
+  };
+  // Unknown tags, each skipped alone, that bring the file to size bytes.
+  auto padded = [&](size_t size) {
+    std::string bytes = head;
+    while (bytes.size() + 4 <= size) bytes += Ints({7});
+    return bytes + std::string(size - bytes.size(), '\x07');
+  };
 
   struct Case {
     std::string what;
@@ -261,6 +286,28 @@ TEST_F(TrackFileTest, DamagedFilesLoadWithoutHarm) {
          ASSERT_EQ(t.l_waypoints[1].size(), 1u);
          EXPECT_EQ(t.l_waypoints[1][0]->id, 9);
        }},
+      {"exactly 1 MB", padded(kMaxTrackFileBytes), true, false,
+       [](const TTrack& t) { EXPECT_TRUE(t.l_objects.empty()); }},
+      {"one byte over 1 MB", padded(kMaxTrackFileBytes + 1), false, false, nullptr},
+      {"sixteen megabytes of walls", head + records(5, 1 << 20, 3), false, false, nullptr},
+      {"objects beyond their cap", head + records(1, kMaxObjects + 3, 4), true, true,
+       [](const TTrack& t) {
+         ASSERT_EQ(t.l_objects.size(), kMaxObjects);
+         EXPECT_EQ(t.l_objects.back().id, static_cast<int32_t>(kMaxObjects - 1));
+       }},
+      {"check-point lines beyond their cap", head + records(2, kMaxCheckPointLines + 1, 5), true,
+       true, [](const TTrack& t) { EXPECT_EQ(t.l_waylines.size(), kMaxCheckPointLines); }},
+      {"a racing line beyond its cap",
+       head + records(3, kMaxRacingLinePoints + 2, 3) + Ints({6}) + records(3, 3, 3), true, true,
+       [](const TTrack& t) {
+         ASSERT_EQ(t.l_waypoints[0].size(), kMaxRacingLinePoints);
+         EXPECT_EQ(t.l_waypoints[0].back()->id, static_cast<int32_t>(kMaxRacingLinePoints - 1));
+         EXPECT_EQ(t.l_waypoints[1].size(), 3u);  // each line has a cap of its own
+       }},
+      {"pit-lane points beyond their cap", head + records(4, kMaxPitLanePoints + 1, 3), true, true,
+       [](const TTrack& t) { EXPECT_EQ(t.l_pitwaypoints.size(), kMaxPitLanePoints); }},
+      {"wall points beyond their cap", head + records(5, kMaxWallPoints + 1, 3), true, true,
+       [](const TTrack& t) { EXPECT_EQ(t.l_wallpoints.size(), kMaxWallPoints); }},
       {"colour beyond 8", Ints({12}) + head.substr(4), true, false,
        [](const TTrack& t) {
          EXPECT_EQ(t.i_Colour, 1);
@@ -290,6 +337,44 @@ TEST_F(TrackFileTest, DamagedFilesLoadWithoutHarm) {
     if (c.check) c.check(*track);
     EXPECT_EQ(log.Contains("WARNING!"), c.warns);
   }
+}
+
+TEST_F(TrackFileTest, ATrackAtEveryCapStaysUnderOneMegabyteAndLoadsWhole) {
+  FillSample(*track);
+  FillToCaps(*track);
+  ASSERT_TRUE(track->SaveTrack("Full"));
+  EXPECT_LT(Saved("Full").size(), kMaxTrackFileBytes);
+  track->EraseTrack();
+  vqtest::LogCapture log;
+  track->LoadTrack("Full", false);
+  EXPECT_FALSE(log.Contains("WARNING!"));
+  EXPECT_EQ(track->l_objects.size(), kMaxObjects);
+  EXPECT_EQ(track->l_waylines.size(), kMaxCheckPointLines);
+  for (const TWayPointList& line : track->l_waypoints) EXPECT_EQ(line.size(), kMaxRacingLinePoints);
+  EXPECT_EQ(track->l_pitwaypoints.size(), kMaxPitLanePoints);
+  EXPECT_EQ(track->l_wallpoints.size(), kMaxWallPoints);
+}
+
+// A cell is driven in quarter turns (one above 0 degrees, two above 90, three above 180), so it
+// loads turned that way and is drawn as it is driven; objects keep their angle.
+TEST_F(TrackFileTest, CellRotationsLoadAsQuarterTurns) {
+  struct Case {
+    int32_t stored, loaded;
+  } cases[] = {{10, 90},   {45, 90},   {91, 180},  {-90, 0},   {0, 0},      {90, 90},
+               {180, 180}, {181, 270}, {270, 270}, {360, 270}, {1000, 270}, {INT32_MIN, 0}};
+  for (int level = 0; level < 2; ++level)
+    for (size_t i = 0; i < std::size(cases); ++i)
+      track->tile_level[level][i][5] = {0, cases[i].stored, -1, -1, 0};
+  track->l_objects = {{0, 45, 300, 300, 0}, {1, -30, 300, 300, 0}};
+  ASSERT_TRUE(WriteTrackFile(*track, SavedTrackPath("Turned")));
+  track->LoadTrack("Turned", false);
+  for (int level = 0; level < 2; ++level)
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(track->tile_level[level][i][5].rotation, cases[i].loaded)
+          << "level " << level << ", stored " << cases[i].stored;
+  ASSERT_EQ(track->l_objects.size(), 2u);
+  EXPECT_EQ(track->l_objects[0].rotation, 45);
+  EXPECT_EQ(track->l_objects[1].rotation, -30);
 }
 
 TEST_F(TrackFileTest, LoadReadsTheLapRecordAndPlacesTheCameraOnTheUsedCells) {
@@ -452,6 +537,46 @@ TEST_F(TrackFileTest, SaveChecksTheGridFirstAndWarnsOfWhatIsMissing) {
         "CMESSAGE_EDITORWARNING_CHECKPOINTS"},
        true},
       {"no walls", [](TTrack& t) { t.l_wallpoints.clear(); }, {}, true},
+      {"every list at its cap", FillToCaps, {}, true},
+      {"one object too many",
+       [](TTrack& t) {
+         t.l_objects.resize(kMaxObjects + 1, TTileData{0, 0, 64, 64, 0});
+       },
+       {"CMESSAGE_EDITORWARNING_SAVEFAILED"},
+       false},
+      {"one check-point line too many",
+       [](TTrack& t) {
+         while (t.l_waylines.size() <= kMaxCheckPointLines)
+           t.l_waylines.push_back(TWayLine::Create(1, 0, 0));
+       },
+       {"CMESSAGE_EDITORWARNING_SAVEFAILED"},
+       false},
+      {"one point too many in the last racing line",
+       [](TTrack& t) {
+         t.l_waypoints[9].resize(kMaxRacingLinePoints + 1, TWayPoint::Create(1, 0, 0));
+       },
+       {"CMESSAGE_EDITORWARNING_SAVEFAILED"},
+       false},
+      {"one pit-lane point too many",
+       [](TTrack& t) {
+         t.l_pitwaypoints.resize(kMaxPitLanePoints + 1, TWayPoint::Create(1, 0, 0));
+       },
+       {"CMESSAGE_EDITORWARNING_SAVEFAILED"},
+       false},
+      {"one wall point too many, and no racing line",
+       [](TTrack& t) {
+         t.l_wallpoints.resize(kMaxWallPoints + 1, TWayPoint::Create(1, 0, 0));
+         for (auto& line : t.l_waypoints) line.clear();
+       },
+       {"CMESSAGE_EDITORWARNING_SAVEFAILED"},
+       false},
+      {"too many objects and no grid",
+       [](TTrack& t) {
+         t.l_objects.resize(kMaxObjects + 1);
+         t.tile_level[1][4][2] = {};
+       },
+       {"CMESSAGE_EDITORWARNING_GRID"},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

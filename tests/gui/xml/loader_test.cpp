@@ -225,6 +225,25 @@ TEST_F(SmallSkin, BrokenFilesKeepWhatWasMadeAndLoopingFoldersAreWalkedOnce) {
   EXPECT_EQ(std::count(debug.begin(), debug.end(), "Parsing file: ok.xml"), 1);
 }
 
+// A description file that declares a document type is a parse error before its first element:
+// an entity used in every attribute is never expanded, and the other files still load.
+TEST_F(SmallSkin, AFileWithADocumentTypeMakesNothing) {
+  std::string uses;
+  for (int i = 0; i < 1000; ++i) uses += "&e;";
+  const std::string entity = "<!DOCTYPE p [<!ENTITY e \"" + std::string(1000, 'e') + "\">]>";
+  Write("Panels/entity.xml", entity + "<panel name=\"pan_entity\" x=\"" + uses + "\" text=\"" +
+                                 uses + "\"><label name=\"lab_" + uses + "\"/></panel>");
+  Write("Screens/entity.xml", entity + "<screen name=\"screen_" + uses + "\"/>");
+  Write("Fonts/Fonts.xml", entity + "<fonts><font name=\"" + uses + "\"/></fonts>");
+  Write("Panels/ok.xml", "<panel name=\"pan_ok\"/>");
+  Parse();
+  EXPECT_EQ(qel_GetPanel("pan_entity"), nullptr);
+  EXPECT_NE(qel_GetPanel("pan_ok"), nullptr);
+  EXPECT_EQ(qel_Context().gPanels.size(), 1u);
+  EXPECT_TRUE(qel_Context().gScreens.empty());
+  EXPECT_TRUE(qel_Context().gFonts.empty());
+}
+
 TEST_F(SmallSkin, MissingFoldersAndFilesReadNothing) {
   Parse();
   EXPECT_TRUE(qel_Context().gPanels.empty());

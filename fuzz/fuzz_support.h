@@ -1,0 +1,24 @@
+// What the fuzz targets share: a scratch folder of their own and the bytes of an input as a file
+// in it, since the readers under test take paths.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vqfuzz {
+
+// A folder made for this run, ending in "/" and removed when the run ends; below /dev/shm when
+// it exists, so the many small writes stay in memory.
+const std::string& ScratchDir();
+
+// Writes the bytes as the file name below ScratchDir (making its folders) and gives its path.
+std::string WriteInput(const std::string& name, const uint8_t* data, size_t size);
+
+// Removes everything below ScratchDir.
+void ClearScratch();
+
+// Stops the run as a finding (libFuzzer keeps the input) when a property does not hold.
+void Require(bool holds, const char* what);
+
+}  // namespace vqfuzz
