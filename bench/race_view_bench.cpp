@@ -84,7 +84,6 @@ class RaceView {
     if (!Graphics(width_, height_, 0, 0)) return false;
     LoadSceneTuning();
     CCOLWALL = LoadVariableString(gAppLoc + "Settings/Engine.ini", "colwall");
-    LoadVoiceSamples();
     fnt_Medium = LoadMyImageFont("incbin::Inc/goodtime.ttf", 32, 4);
     SetImageFont(fnt_Medium);
     stars = StarField::Create(CNOOF_STARS);

@@ -2,6 +2,7 @@
 
 #include "app/frame_timing.h"
 #include "app/presentation.h"
+#include "app/resources.h"
 #include "app/settings_window.h"
 #include "app/startup.h"
 #include "platform/log.h"
@@ -17,6 +18,7 @@ int VelquorMain() {
   if (status >= 0) return status;
   SetUpFrameTiming();
   SetUpPresentation();
+  LoadResources();
 
   AppLog("End Program");
   return 0;

@@ -70,6 +70,24 @@ extern TImage img_LoadBar;
 // the texture of the track's glowing grid and walls. Empty until loaded.
 extern TImage img_GlowDot;
 
+// The interface sounds of the skin: a click for every choice made in the menus and the message
+// box, and the sound of a drop-down list opening or closing. Empty until loaded.
+extern TSound snd_Click;
+extern TSound snd_Open;
+
+// The tournament table's result icons (a win of every race, the three medals, and the padlock of
+// a locked tournament, which also marks a locked ship), each with its handle at the middle of its
+// top edge once start-up has loaded all five. Empty until loaded.
+extern TImage img_Super;
+extern TImage img_Gold;
+extern TImage img_Silver;
+extern TImage img_Bronze;
+extern TImage img_PadLock;
+
+// The 800 x 600 instructions picture ("incbin::Inc/Instrucs.png") of the pre-race prompt, drawn
+// at (gOffSetX, gOffSetY). Empty until loaded.
+extern TImage img_Instrucs;
+
 // The game's own small text font (the bold sans at 14 pixels), current during an editor run;
 // empty until loaded.
 extern TImageFont fnt_Small;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "platform/files.h"
@@ -82,9 +83,21 @@ class PresentationE2E : public testing::Test {
   vqtest::TempDir home_;
 };
 
-constexpr char kLog[] =
-    "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
-    "AudioDriver: Software Mixer\r\nEnd Program\r\n";
+// The log of the whole run: the presentation, then every resource as the start-up trace lists
+// it, read from the data folder beside the game.
+std::string Log() {
+  std::string log =
+      "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
+      "AudioDriver: Software Mixer\r\n";
+  std::istringstream trace(ReadFile(vqtest::Fixture("startup_trace.txt")));
+  for (std::string line; std::getline(trace, line);) {
+    if (line.empty() || line[0] == '#' || line[0] == '[') continue;  // comments, loading bars
+    if (size_t at = line.find("<gAppLoc>"); at != std::string::npos)
+      line.replace(at, 9, "velquor.app/Contents/Resources/Data/");
+    log += line + "\r\n";
+  }
+  return log + "End Program\r\n";
+}
 
 TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
   VirtualScreen screen(1024, 768);
@@ -118,9 +131,9 @@ TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
   for (int x = 0; x < 100; ++x) lit += Black(ReadPixel(loading, x, 748)) ? 0 : 1;
   EXPECT_GT(lit, 80);
 
-  EXPECT_EQ(game.ReleaseOutput(), kLog);
+  EXPECT_EQ(game.ReleaseOutput(), Log());
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
-  EXPECT_EQ(ReadFile(std::string(VQ_GAME_BINARY) + ".log"), kLog);
+  EXPECT_EQ(ReadFile(std::string(VQ_GAME_BINARY) + ".log"), Log());
 }
 
 TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {
@@ -139,7 +152,7 @@ TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {
   SavePixmapPNG(loading, kShots + "fullscreen.png");
   EXPECT_TRUE(SplashAt(loading, splash_, 240, 212));
   EXPECT_TRUE(AllBlack(loading, 120, 984, 1160, 40));
-  EXPECT_EQ(game.ReleaseOutput(), kLog);
+  EXPECT_EQ(game.ReleaseOutput(), Log());
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
 }
 
