@@ -1,6 +1,7 @@
 #include "app/velquor_main.h"
 
 #include "app/frame_timing.h"
+#include "app/key_names.h"
 #include "app/presentation.h"
 #include "app/resources.h"
 #include "app/settings_window.h"
@@ -19,6 +20,7 @@ int VelquorMain() {
   SetUpFrameTiming();
   SetUpPresentation();
   LoadResources();
+  LoadTournamentsAndKeyNames();
 
   AppLog("End Program");
   return 0;

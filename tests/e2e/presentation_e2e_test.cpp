@@ -8,9 +8,12 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "support/db_support.h"
 #include "support/e2e_support.h"
 #include "support/test_support.h"
 
@@ -134,6 +137,12 @@ TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
   EXPECT_EQ(game.ReleaseOutput(), Log());
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
   EXPECT_EQ(ReadFile(std::string(VQ_GAME_BINARY) + ".log"), Log());
+  // After the resources, the tournament list has reached the database.
+  StartDatabase();
+  TSQLiter saved;
+  ASSERT_EQ(saved.Open(home_ / "Documents/Velquor/Database/VQ.db", 1), 0);
+  EXPECT_EQ(vqtest::QueryColumn(saved, "SELECT name FROM tournaments ORDER BY rowid;", "name"),
+            (std::vector<std::string>{"Neon", "Infra", "Gamma", "Super", "Velquor"}));
 }
 
 TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {
