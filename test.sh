@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and runs the whole test suite (display tests under a virtual X server). A full
-# run (no arguments) then runs the unit tests of the platform, the game's set-up, the tracks, the
-# GUI toolkit, the races and the race scene, and the race scene's display tests, again in a second
-# build with the address and undefined-behaviour sanitisers, stopping at the first fault they find.
+# run (no arguments) then runs the unit tests of every folder (the platform, the shared helpers,
+# start-up, the tracks, the GUI toolkit, the races, the race scene, the editor and the game's
+# loops and screens) and the race scene's display tests again in a second build with the address
+# and undefined-behaviour sanitisers, stopping at the first fault they find.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -15,7 +16,8 @@ if [ $# -eq 0 ]; then
   # -O1 without debug information keeps this second build quick.
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DVQ_WERROR=ON \
     -DVQ_SANITIZE=ON -DVQ_BUILD_BENCH=OFF >/dev/null
-  programs=(test_platform test_common test_app test_track test_gui test_race test_render)
+  programs=(test_platform test_common test_app test_track test_gui test_race test_render test_editor
+    test_game)
   # These open a real window; SDL and Mesa leave small leaks of their own behind, so they run
   # without the leak check.
   display_programs=(test_render_gl)

@@ -25,6 +25,7 @@
 #include "common/globals.h"
 #include "common/loaders.h"
 #include "common/settings_file.h"
+#include "game/front_end_start.h"
 #include "game/game_globals.h"
 #include "game/race_frame.h"
 #include "platform/files.h"
@@ -82,8 +83,8 @@ class RaceView {
     gOffSetX = (screenW - 800) / 2;
     gOffSetY = (screenH - 600) / 2;
     if (!Graphics(width_, height_, 0, 0)) return false;
-    LoadSceneTuning();
     CCOLWALL = LoadVariableString(gAppLoc + "Settings/Engine.ini", "colwall");
+    LoadStarCount();
     fnt_Medium = LoadMyImageFont("incbin::Inc/goodtime.ttf", 32, 4);
     SetImageFont(fnt_Medium);
     stars = StarField::Create(CNOOF_STARS);

@@ -6,6 +6,8 @@
 #include "app/resources.h"
 #include "app/settings_window.h"
 #include "app/startup.h"
+#include "game/front_end_start.h"
+#include "game/gadgets.h"
 #include "platform/log.h"
 
 int VelquorMain() {
@@ -20,7 +22,10 @@ int VelquorMain() {
   SetUpFrameTiming();
   SetUpPresentation();
   LoadResources();
+  SetUpOptionDefaults();
   LoadTournamentsAndKeyNames();
+  BindFirstGadgets();
+  RunFrontEnd();
 
   AppLog("End Program");
   return 0;

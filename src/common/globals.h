@@ -70,24 +70,6 @@ extern TImage img_LoadBar;
 // the texture of the track's glowing grid and walls. Empty until loaded.
 extern TImage img_GlowDot;
 
-// The interface sounds of the skin: a click for every choice made in the menus and the message
-// box, and the sound of a drop-down list opening or closing. Empty until loaded.
-extern TSound snd_Click;
-extern TSound snd_Open;
-
-// The tournament table's result icons (a win of every race, the three medals, and the padlock of
-// a locked tournament, which also marks a locked ship), each with its handle at the middle of its
-// top edge once start-up has loaded all five. Empty until loaded.
-extern TImage img_Super;
-extern TImage img_Gold;
-extern TImage img_Silver;
-extern TImage img_Bronze;
-extern TImage img_PadLock;
-
-// The 800 x 600 instructions picture ("incbin::Inc/Instrucs.png") of the pre-race prompt, drawn
-// at (gOffSetX, gOffSetY). Empty until loaded.
-extern TImage img_Instrucs;
-
 // The game's own small text font (the bold sans at 14 pixels), current during an editor run;
 // empty until loaded.
 extern TImageFont fnt_Small;
@@ -95,6 +77,20 @@ extern TImageFont fnt_Small;
 // The game's own text font (the display face at 32 pixels), current in menus and races; empty
 // until loaded, which leaves the built-in font.
 extern TImageFont fnt_Medium;
+
+// The interface sounds: a click for a pressed button, a swish for a pop-up opening or closing;
+// empty until loaded.
+extern TSound snd_Click;
+extern TSound snd_Open;
+
+// The pre-race instructions picture (800 x 600), the tournament results' medals and the padlock
+// of what is still locked; empty until loaded.
+extern TImage img_Instrucs;
+extern TImage img_Super;
+extern TImage img_Gold;
+extern TImage img_Silver;
+extern TImage img_Bronze;
+extern TImage img_PadLock;
 
 // The tuning file's interface colours as read (lower case, "" when missing; six hexadecimal
 // digits RRGGBB, anything else gives black): panels ("colpanel"), gadgets ("colbutton"), texts
@@ -151,11 +147,42 @@ extern int OpDetail;
 // The sound-effect volume, 0 to 1.
 extern float OpVolumeFX;
 
+// The music volume, 0 to 1.
+extern float OpVolumeMusic;
+
+// The laps of a normal or tournament race: 3, 5, 7, 10 or 15 as the options offer them.
+extern int OpLaps;
+
+// The controls, by index.
+enum Control : int {
+  kControlLeft = 0,
+  kControlRight = 1,
+  kControlUp = 2,    // accelerate
+  kControlDown = 3,  // brake
+  kControlPause = 4,
+  kControlInfo = 5,  // read by nothing and never rebound
+  kControlShoot = 6,
+};
+inline constexpr int kControls = 7;
+
+// What a control is bound to: 0 nothing; 1 to 255 a key (virtual-key code); -1 to -99 button
+// -1 - code of joystick 0; -100 to -105 joystick 0's X, Y or Z axis pushed negative, positive
+// (-100 X-, -101 X+, -102 Y-, -103 Y+, -104 Z-, -105 Z+).
+extern std::array<int32_t, kControls> OpControls;
+
+// The start bindings: the arrow keys, Escape, Space and left Shift.
+inline constexpr std::array<int32_t, kControls> kStartControls{37, 39, 38, 40, 27, 32, 160};
+
 // 1 shows the mini-map in races and the editor and the track preview of the track screen.
 extern int OpMap;
 
 // Stars per layer of the star field: "numstars" (1-100) of the tuning file, or 8 at low detail.
 extern int CNOOF_STARS;
+
+// The tuning file's "port" (0-100000000) and "proxy" (lower case) values; read and kept, used by
+// nothing.
+extern int gPort;
+extern std::string gProxy;
 
 // The menu star field's scroll value: +0.005 each menu frame, back to -99 once above 99.
 extern float starx;

@@ -2,6 +2,7 @@
 // what a click or the Delete key does at each edit level, objects included.
 #include "editor/track_input.h"
 
+#include "common/controls.h"
 #include "common/globals.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -17,14 +18,9 @@ constexpr int32_t kPaletteWidth = 64;
 
 std::function<void()> g_open_menu;
 
-// The pause control's hits join here with the controls' hit counts (ButtonHit(4)); until then
-// only Escape opens and closes the editor menu.
-bool PauseControlHit() {
-  return false;
-}
-
+// The pause control or Escape opens and closes the editor menu.
 bool MenuKeyHit() {
-  return PauseControlHit() || KeyHit(kKeyEscape) > 0;
+  return ButtonHit(kControlPause) != 0 || KeyHit(kKeyEscape) > 0;
 }
 
 // An object of the palette's choice at the point, snapped down to the object grid, on top of

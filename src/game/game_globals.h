@@ -1,12 +1,25 @@
 // The front end's own globals.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class StarField;
 
 // The one star field, made right before the menu loop; empty until then.
 extern std::unique_ptr<StarField> stars;
+
+// The frame rate, counted by the menu frames and the race frames alike: fps holds the frames of
+// the last whole second, framecount those of the second under way, which began at lastframetime
+// (MilliSecs).
+extern int32_t fps;
+extern int32_t framecount;
+extern int32_t lastframetime;
+
+// The last four music requests, the newest first: -1 for the title, the race piece's number
+// for a race. 0 at the start of the run.
+extern std::array<int32_t, 4> bgm_History;
 
 // The credits roll's place: the game-clock time at which its last line showed, and the index of
 // the next line to show; both 0 at the start of the run.

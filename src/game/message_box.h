@@ -4,8 +4,21 @@
 #include <cstdint>
 #include <string>
 
-// Shows the localised text of the key ("$item" replaced by the item): kind 1 asks Yes or No,
-// kind 0 shows one OK button. 1 for Yes or OK, 0 for No.
-int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& item,
-                  const std::string& yes_label, const std::string& no_label,
-                  int32_t with_text_field);
+// The two kinds of box.
+inline constexpr int32_t kNotice = 0;    // one centred "OK" button
+inline constexpr int32_t kQuestion = 1;  // "Yes" and "No"
+
+// Shows the localised text of the key with every "$item" replaced by item, as a notice or a
+// question (yes_label and no_label, when not empty, caption a question's buttons as given), with
+// the text field ready for typing when with_text_field is not 0 (its text stays from box to box;
+// the caller reads it afterwards). Waits, drawing menu frames, until the first button or Enter
+// (1) or the second button or Escape (0) answers; the keys count only while the text field is
+// not taking input. Keys pressed before the call do not answer; on return both pop-ups are closed,
+// a press held on the box is let go and the GUI's event queue is empty. Without its gadgets the
+// box still answers to Enter and Escape.
+int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& item = "",
+                  const std::string& yes_label = "", const std::string& no_label = "",
+                  int32_t with_text_field = 0);
+
+// The text with every "$item" replaced by item, left to right; the item is not searched again.
+std::string ReplaceItem(const std::string& text, const std::string& item);

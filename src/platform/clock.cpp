@@ -17,6 +17,10 @@ int32_t MilliSecs() {
   return static_cast<int32_t>(static_cast<uint32_t>(ms));
 }
 
+int32_t MilliSecsSince(int32_t then) {
+  return static_cast<int32_t>(static_cast<uint32_t>(MilliSecs()) - static_cast<uint32_t>(then));
+}
+
 void SetClockSource(std::function<int32_t()> source) {
   g_source = std::move(source);
 }

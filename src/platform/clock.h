@@ -7,6 +7,9 @@
 // Milliseconds since the program started, as a 32-bit value that wraps.
 int32_t MilliSecs();
 
+// The ms from an earlier MilliSecs reading to now, counted across the clock's wrap.
+int32_t MilliSecsSince(int32_t then);
+
 // Replaces the clock's source (nullptr restores the real clock).
 void SetClockSource(std::function<int32_t()> source);
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -83,6 +85,13 @@ std::string TSQLiter::P(TSQLStatement* statement, const std::string& column) {
   for (int i = 0; i < n; ++i) {
     const char* name = sqlite3_column_name(stmt, i);
     if (!name || column != name) continue;
+    // A real number reads as at most 15 significant digits without trailing zeros or point:
+    // a stored 4.0 reads "4", 3.5 "3.5".
+    if (sqlite3_column_type(stmt, i) == SQLITE_FLOAT) {
+      char number[32];
+      std::snprintf(number, sizeof number, "%.15g", sqlite3_column_double(stmt, i));
+      return number;
+    }
     const unsigned char* text = sqlite3_column_text(stmt, i);
     if (!text) return "";
     return std::string(reinterpret_cast<const char*>(text),

@@ -46,7 +46,8 @@ class TSQLiter {
   int StepQuery(TSQLStatement* statement);
 
   // The current row's value, as text, of the first result column named exactly so; "" for NULL
-  // and when no column has that name.
+  // and when no column has that name. A real number gives at most 15 significant digits without
+  // trailing zeros or point ("4", "3.5").
   std::string P(TSQLStatement* statement, const std::string& column);
 
   // Releases the statement; nothing for nullptr.

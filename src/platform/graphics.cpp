@@ -31,6 +31,7 @@ int32_t g_due = 0;
 int g_due_remainder = 0;
 int g_swap_interval = -2;  // what was last asked of the driver
 bool g_vsync_works = false;
+std::function<void()> g_flip_hook;
 
 std::vector<TGraphicsMode> g_modes;
 
@@ -354,7 +355,12 @@ void SetVirtualResolution(int width, int height) {
   glLoadIdentity();
 }
 
+void SetFlipHook(std::function<void()> hook) {
+  g_flip_hook = std::move(hook);
+}
+
 void Flip(int sync) {
+  if (g_flip_hook) g_flip_hook();
   if (Recording()) Record(DrawOp::kFlip);
   if (g_display.open) {
     if (Drawing()) Flush();

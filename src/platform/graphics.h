@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ void SetVirtualResolution(int width, int height);
 // made up); 1 waits for the vertical blank, falling back to that pacing where the driver cannot;
 // 0 does not wait.
 void Flip(int sync = -1);
+
+// Runs the hook at the start of every Flip, before the frame is shown, so that a test can look
+// at or grab a frame that a loop of the game drew (nullptr removes it).
+void SetFlipHook(std::function<void()> hook);
 
 // The number of draw calls that reached the GPU in the last flipped frame (0 without a window).
 int DrawCallsLastFrame();

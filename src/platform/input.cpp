@@ -27,9 +27,10 @@ bool g_events_started = false;
 constexpr int kJoyButtons = 32;
 
 struct Joystick {
-  SDL_Joystick* device = nullptr;
+  SDL_Joystick* device = nullptr;  // none for a joystick that only injected input moves
   SDL_JoystickID id = -1;
   std::array<KeyState, kJoyButtons> buttons;
+  std::array<float, 3> axes{};  // X, Y, Z of an injected joystick
 };
 
 std::vector<Joystick> g_joysticks;
@@ -78,6 +79,17 @@ int MouseButtonFromSDL(uint8_t button) {
   }
 }
 
+void JoyButtonEvent(Joystick& j, int button, bool down) {
+  if (button < 0 || button >= kJoyButtons) return;
+  KeyState& b = j.buttons[button];
+  if (down) {
+    if (!b.down) ++b.hits;
+    b.down = true;
+  } else {
+    b.down = false;
+  }
+}
+
 Joystick* JoystickById(SDL_JoystickID id) {
   for (Joystick& j : g_joysticks)
     if (j.id == id) return &j;
@@ -118,17 +130,8 @@ void HandleEvent(const SDL_Event& e) {
       break;
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
-      if (Joystick* j = JoystickById(e.jbutton.which)) {
-        if (e.jbutton.button < kJoyButtons) {
-          KeyState& b = j->buttons[e.jbutton.button];
-          if (e.type == SDL_JOYBUTTONDOWN) {
-            if (!b.down) ++b.hits;
-            b.down = true;
-          } else {
-            b.down = false;
-          }
-        }
-      }
+      if (Joystick* j = JoystickById(e.jbutton.which))
+        JoyButtonEvent(*j, e.jbutton.button, e.type == SDL_JOYBUTTONDOWN);
       break;
     default:
       break;
@@ -137,7 +140,9 @@ void HandleEvent(const SDL_Event& e) {
 
 float Axis(int port, int axis) {
   Joystick* j = JoystickAt(port);
-  if (!j || axis >= SDL_JoystickNumAxes(j->device)) return 0;
+  if (!j) return 0;
+  if (!j->device) return j->axes[axis];
+  if (axis >= SDL_JoystickNumAxes(j->device)) return 0;
   float v = SDL_JoystickGetAxis(j->device, axis) / 32767.0f;
   return std::clamp(v, -1.0f, 1.0f);
 }
@@ -381,4 +386,25 @@ void InjectChar(uint32_t code_point) {
 
 void InjectQuitRequest() {
   g_quit = true;
+}
+
+int InjectJoystick() {
+  Joystick j;
+  j.id = -2 - static_cast<SDL_JoystickID>(g_joysticks.size());
+  g_joysticks.push_back(j);
+  return static_cast<int>(g_joysticks.size()) - 1;
+}
+
+void InjectJoyButton(int button, bool down, int port) {
+  Joystick* j = JoystickAt(port);
+  if (j && !j->device) JoyButtonEvent(*j, button, down);
+}
+
+void InjectJoyAxis(int axis, float value, int port) {
+  Joystick* j = JoystickAt(port);
+  if (j && !j->device && axis >= 0 && axis < 3) j->axes[axis] = value;
+}
+
+void RemoveInjectedJoysticks() {
+  std::erase_if(g_joysticks, [](const Joystick& j) { return j.device == nullptr; });
 }

@@ -78,3 +78,11 @@ void InjectMouseButton(int button, bool down);
 void InjectMouseWheel(int steps);
 void InjectChar(uint32_t code_point);
 void InjectQuitRequest();
+// A joystick that only these calls move, added after the known ones (so JoyCount sees it at
+// once), with its buttons up and its axes X (0), Y (1) and Z (2) at 0; gives its port. An axis
+// reads exactly the value injected, also beyond -1 to 1 as some drivers report.
+int InjectJoystick();
+void InjectJoyButton(int button, bool down, int port = 0);
+void InjectJoyAxis(int axis, float value, int port = 0);
+// Forgets every injected joystick.
+void RemoveInjectedJoysticks();

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +95,11 @@ std::string DocumentsFolder() {
   if (IsDir(docs) || CreateDir(docs)) return docs;
   if (IsDir(home)) return home;
   return "";
+}
+
+int64_t MemoryInUse() {
+  struct mallinfo2 info = mallinfo2();
+  return static_cast<int64_t>(info.uordblks + info.hblkhd);
 }
 
 void Print(const std::string& text) {

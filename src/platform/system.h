@@ -2,6 +2,7 @@
 // standard output, the critical notice, the mouse pointer and ending the program.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,9 @@ void Notify(const std::string& text, bool critical);
 
 // Replaces what Notify does (tests; nullptr restores the system notice).
 void SetNotifyHook(std::function<void(const std::string& text, bool critical)> hook);
+
+// The bytes of memory the program holds allocated from the heap (0 where that is not known).
+int64_t MemoryInUse();
 
 // Hides the system mouse pointer (over the game's window, or everywhere in full screen). A flag,
 // not a count: one ShowMouse undoes any number of HideMouse calls.

@@ -1,5 +1,5 @@
 // The scene drawing's globals: what the race-start banner keeps from frame to frame (one copy
-// for the whole run, not one per track), and the reader of the scene's tuning values.
+// for the whole run, not one per track).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,3 @@ extern int32_t countdownstep;
 extern float bannerfade;
 // The grid phases begun since the start of the run.
 extern int32_t gridphases;
-
-// Reads the stars per layer CNOOF_STARS from gAppLoc + "Settings/Engine.ini" ("numstars",
-// 1-100, truncated; 8 when the detail option OpDetail is 0).
-void LoadSceneTuning();

@@ -129,6 +129,12 @@ class TTrack {
   // erased.
   void LoadTrack(const std::string& track_name, bool music);
 
+  // Pauses a race (mode 3, the pause menu) or resumes a paused one.
+  void Pause();
+
+  // Ends the race or editor run (mode 0).
+  void Quit();
+
   // ---- the camera (src/render) ----
 
   // Eases the zoom one logic update toward its target, then moves the camera.

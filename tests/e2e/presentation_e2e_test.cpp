@@ -1,13 +1,16 @@
 // The game window of the real game under its own X server: after the settings window is
 // accepted the splash picture stands centred on the screen, then the loading bar runs along the
 // bottom edge. The game runs in debug mode with its output in a pipe kept full, so it stops at
-// the log's first line, with the loading bar at 10 percent on the screen. Writes
+// the log's first line, with the loading bar at 10 percent on the screen; let go, it goes on to
+// the menus and leaves through the start screen's exit button. Writes
 // <build>/e2e/splash.png, loading.png and fullscreen.png.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/database.h"
@@ -15,6 +18,7 @@
 #include "platform/graphics.h"
 #include "support/db_support.h"
 #include "support/e2e_support.h"
+#include "support/gadget_rect_support.h"
 #include "support/test_support.h"
 
 using vqtest::ColourDistance;
@@ -86,9 +90,9 @@ class PresentationE2E : public testing::Test {
   vqtest::TempDir home_;
 };
 
-// The log of the whole run: the presentation, then every resource as the start-up trace lists
-// it, read from the data folder beside the game.
-std::string Log() {
+// The log's first lines: the presentation up to the audio driver, then every resource as the
+// start-up trace lists it, read from the data folder beside the game.
+std::string LogStart() {
   std::string log =
       "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
       "AudioDriver: Software Mixer\r\n";
@@ -99,7 +103,31 @@ std::string Log() {
       line.replace(at, 9, "velquor.app/Contents/Resources/Data/");
     log += line + "\r\n";
   }
-  return log + "End Program\r\n";
+  return log;
+}
+
+// The log's last line.
+constexpr char kLogEnd[] = "\r\nEnd Program\r\n";
+
+// Lets the stopped game go on to its menus and leaves them through the start screen's exit
+// button; everything the game wrote.
+std::string GoOnAndLeave(const VirtualScreen& screen, GameRun& game, const WindowPlace& w,
+                         int width, int height) {
+  vqtest::GadgetRect exit = vqtest::ShippedLayout(width, height).Rect("pan_exitgame/btn_ExitGame");
+  std::atomic<bool> done{false};
+  std::thread clicks([&] {
+    while (!done) screen.Click(w.x + exit.MidX(), w.y + exit.MidY());
+  });
+  std::string out = game.ReleaseOutput();
+  done = true;
+  clicks.join();
+  return out;
+}
+
+void ExpectLog(const std::string& log) {
+  const std::string start = LogStart();
+  EXPECT_EQ(log.substr(0, start.size()), start);
+  EXPECT_TRUE(log.ends_with(kLogEnd)) << log.substr(log.size() > 300 ? log.size() - 300 : 0);
 }
 
 TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
@@ -134,9 +162,9 @@ TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
   for (int x = 0; x < 100; ++x) lit += Black(ReadPixel(loading, x, 748)) ? 0 : 1;
   EXPECT_GT(lit, 80);
 
-  EXPECT_EQ(game.ReleaseOutput(), Log());
+  ExpectLog(GoOnAndLeave(screen, game, w, 1024, 768));
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
-  EXPECT_EQ(ReadFile(std::string(VQ_GAME_BINARY) + ".log"), Log());
+  ExpectLog(ReadFile(std::string(VQ_GAME_BINARY) + ".log"));
   // After the resources, the tournament list has reached the database.
   StartDatabase();
   TSQLiter saved;
@@ -161,7 +189,7 @@ TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {
   SavePixmapPNG(loading, kShots + "fullscreen.png");
   EXPECT_TRUE(SplashAt(loading, splash_, 240, 212));
   EXPECT_TRUE(AllBlack(loading, 120, 984, 1160, 40));
-  EXPECT_EQ(game.ReleaseOutput(), Log());
+  ExpectLog(GoOnAndLeave(screen, game, w, 1280, 1024));
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
 }
 

@@ -8,6 +8,7 @@
 #include "gui/qel.h"
 #include "platform/files.h"
 #include "support/e2e_support.h"
+#include "support/gadget_rect_support.h"
 #include "support/shipped_gui_support.h"
 #include "support/test_support.h"
 
@@ -133,7 +134,11 @@ TEST_F(SettingsWindowE2E, ChoicesAreSavedOnOkKeptOnEscapeAndTheLanguageOnItsPick
     english = WindowPart(chosen, w);
     SavePixmapPNG(english, kShots + "settings_window.png");
     ClickGadget(w, "btn_ok");
-    EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
+    // The game goes on to its menus at the chosen size; the exit button ends it.
+    WindowPlace game_window = game.WaitForWindow(1024, 768);
+    ASSERT_NE(game_window.width, 0);
+    EXPECT_EQ(vqtest::LeaveThroughTheExitButton(screen_, game, game_window, 1024, 768), 0)
+        << ReadFile(home_ / "err.txt");
   }
   const std::string saved = window_line + "language=en\r\ndetail=1\r\ndebug=0\r\n";
   EXPECT_EQ(ReadFile(settings()), saved);

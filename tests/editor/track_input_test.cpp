@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/globals.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "support/editor_support.h"
@@ -144,6 +145,18 @@ TEST(TrackInput, EscapeSwitchesBetweenEditingAndTheMenuOncePerPress) {
   EXPECT_EQ(opened, 1);
   track->Update();
   EXPECT_EQ(track->mode, TTrack::kEditing);
+}
+
+TEST(TrackInput, ThePauseControlSwitchesTheMenuAsEscapeDoes) {
+  EditorWorld world;
+  OpControls[kControlPause] = 80;  // P
+  EditorWorld::Hit(80);
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  EditorWorld::Hit(80);
+  EXPECT_EQ(track->mode, TTrack::kEditing);
+  EditorWorld::Hit(kKeyEscape);
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  OpControls = kStartControls;
 }
 
 TEST(TrackInput, RacingAndPausedTakeNoEdits) {

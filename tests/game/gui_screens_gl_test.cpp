@@ -7,9 +7,7 @@
 // key ("@" and the key).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <map>
 
 #include "common/draw_helpers.h"
 #include "common/globals.h"
@@ -25,18 +23,6 @@
 namespace {
 
 const std::string kOut = std::string(VQ_BINARY_DIR) + "/screens/";
-
-// The tuning file's lines, key to value.
-std::map<std::string, std::string> TuningFile() {
-  std::map<std::string, std::string> values;
-  std::ifstream in(vqtest::DataDir() + "Settings/Engine.ini");
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  return values;
-}
 
 template <typename T>
 T* Get(const std::string& path) {
@@ -153,9 +139,7 @@ std::string Time(int ms) {
 // The screens of the game window, filled with what a player sees after a few races.
 void ShowGame(const std::string& lang) {
   ASSERT_TRUE(vqtest::LoadShippedGui(lang, 800, 600, false));
-  std::map<std::string, std::string> tuning = TuningFile();
-  qel_SetGuiColour(tuning["colpanel"], tuning["colbutton"], tuning["coltext"],
-                   std::stof(tuning["panalpha"]), tuning["col4"]);
+  vqtest::TintShippedGui();
   qel_SetGuiResolution(800, 600);
   screenW = 800;
   screenH = 600;

@@ -81,6 +81,20 @@ TEST_F(DatabaseTest, BoundTextsAndColumnsByName) {
   db.FinalizeQuery(sel);
 }
 
+TEST_F(DatabaseTest, RealNumbersReadWithoutTrailingZerosInFifteenDigits) {
+  TSQLiter db;
+  ASSERT_EQ(db.Open(":memory:"), kSqlOk);
+  ASSERT_EQ(db.Query("CREATE TABLE t (v FLOAT, n INTEGER);"), kSqlOk);
+  // What SQLite itself writes as "4.0", "3.5", "0.1" ... and an INTEGER column given a fraction.
+  ASSERT_EQ(db.Query("INSERT INTO t VALUES (4.0, 2), (3.5, '0.699999988'), (0.1, 1.0), "
+                     "(-2.0, 7), (1234567890.123456789, 0), (1e20, 0);"),
+            kSqlOk);
+  EXPECT_EQ(Column(db, "SELECT v FROM t", "v"),
+            (std::vector<std::string>{"4", "3.5", "0.1", "-2", "1234567890.12346", "1e+20"}));
+  EXPECT_EQ(Column(db, "SELECT n FROM t", "n"),
+            (std::vector<std::string>{"2", "0.699999988", "1", "7", "0", "0"}));
+}
+
 TEST_F(DatabaseTest, FailuresGiveCodesAndNoStatement) {
   TSQLiter db;
   // Nothing open yet.

@@ -212,6 +212,12 @@ std::string GameRun::ReleaseOutput() {
   return start == std::string::npos ? "" : out.substr(start);
 }
 
+bool GameRun::Ended(int timeout_ms) {
+  if (pid_ <= 0) return true;
+  if (status_ == -2) status_ = WaitFor(pid_, timeout_ms);
+  return status_ != -2;
+}
+
 int GameRun::Wait() {
   if (pid_ <= 0) return -1;
   if (status_ != -2) return status_;

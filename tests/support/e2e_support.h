@@ -61,6 +61,8 @@ class GameRun {
   WindowPlace WaitForWindow(int width, int height) const;
   // Lets the game write on and gives everything it wrote.
   std::string ReleaseOutput();
+  // True once the game has ended, waiting up to timeout_ms for it (Wait then gives its status).
+  bool Ended(int timeout_ms);
   // Waits (up to 30 s) for the game to end: its exit status, or -1 when it had to be killed.
   int Wait();
 

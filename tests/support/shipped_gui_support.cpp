@@ -1,5 +1,8 @@
 #include "support/shipped_gui_support.h"
 
+#include <fstream>
+#include <map>
+
 #include "app/embedded_files.h"
 #include "gui/qel.h"
 #include "platform/graphics.h"
@@ -31,6 +34,18 @@ bool LoadShippedGui(const std::string& locale, int width, int height, bool recor
   qel_AddFont("Large", "goodtime.ttf", 24);
   qel_ParseGUI();
   return true;
+}
+
+void TintShippedGui() {
+  std::map<std::string, std::string> tuning;
+  std::ifstream in(DataDir() + "Settings/Engine.ini");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t eq = line.find('=');
+    if (eq != std::string::npos) tuning[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  qel_SetGuiColour(tuning["colpanel"], tuning["colbutton"], tuning["coltext"],
+                   std::stof(tuning["panalpha"]), tuning["col4"]);
 }
 
 void UnloadShippedGui() {

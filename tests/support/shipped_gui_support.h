@@ -14,6 +14,10 @@ std::string ShippedSkinDir();
 // description file. False when the display or the language file cannot be opened.
 bool LoadShippedGui(const std::string& locale, int width, int height, bool recording);
 
+// Gives the loaded GUI the tuning file's panel, gadget, text and cursor colours and its panel
+// transparency, as start-up does.
+void TintShippedGui();
+
 // Forgets the GUI and the texts and closes the display.
 void UnloadShippedGui();
 

@@ -1,0 +1,21 @@
+// The online leaderboard's screen, opened from the race results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Ends the race (TTrack::Quit) and shows the leaderboard of its track until the screen's OK. 1,
+// which ends the race's loop.
+int32_t ButtonLeaderboards();
+
+// The leaderboard screen: the list of the track's times, the player's best lap of the race
+// ("Your Time: " and the lap as mm:ss:ttt, "--:--:--" without one), and frames until the screen
+// ends. 0.
+int32_t SetUpScreen_Leaderboards();
+
+// Fills the leaderboard table with the current track's online list, the row of the driver named
+// name_to_select selected. 0.
+int32_t RetrieveLeaderboard(const std::string& name_to_select);
+
+// Asks for the driver's name and sends the player's best lap of the track.
+void SubmitLaptime();

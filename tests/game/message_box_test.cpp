@@ -1,0 +1,136 @@
+// The message box: how one pass weighs Enter, Escape and the buttons, the text field, the
+// message's item and a box without its gadgets.
+#include "game/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "common/globals.h"
+#include "game/gadgets.h"
+#include "gui/qel.h"
+#include "platform/input.h"
+#include "platform/locale.h"
+#include "support/front_end_support.h"
+
+namespace {
+
+using vqtest::FrontEndTest;
+using vqtest::PressKey;
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+class MessageBoxTest : public FrontEndTest {
+ protected:
+  // The pointer moves onto the gadget in one frame and presses in the next.
+  void Press(const qel_TGadget* g) {
+    Then([g] {
+      auto [x, y] = vqtest::ScreenMiddle(g);
+      InjectMouseMove(x, y);
+    });
+    Then([] { InjectMouseButton(1, true); });
+  }
+  void Release() { InjectMouseButton(1, false); }
+};
+
+TEST_F(MessageBoxTest, WithinOnePassEscapeOutweighsEnterAndAButtonOutweighsBoth) {
+  // Enter and Escape in one pass: No.
+  InjectMouseMove(5, 5);
+  PressKey(kEnter);  // from before the box: flushed
+  Then([] {
+    PressKey(kEnter);
+    PressKey(kEscape);
+  });
+  EXPECT_EQ(DoMessage("CMESSAGE_QUITRACE", kQuestion), 0);
+  EXPECT_EQ(frames_, 1);
+
+  // Escape in the pass that releases Yes: Yes.
+  Press(btn_MessageBox_Yes);
+  Then([this] { Release(); });
+  Then([] { PressKey(kEscape); });
+  int frames = frames_;
+  EXPECT_EQ(DoMessage("CMESSAGE_QUITRACE", kQuestion, "", "Go", "Stay"), 1);
+  EXPECT_EQ(frames_ - frames, 4);
+  EXPECT_EQ(btn_MessageBox_Yes->gLabel->GetText(), "Go");
+  EXPECT_EQ(btn_MessageBox_No->gLabel->GetText(), "Stay");
+
+  // Afterwards the pop-ups are closed and nothing is left on the queue.
+  EXPECT_TRUE(qel_Context().gPopUps.empty());
+  EXPECT_EQ(qel_EventQueueSize(), 0);
+}
+
+TEST_F(MessageBoxTest, TheEnterThatEndsTypingDoesNotAnswerAndEscapeWaitsForIt) {
+  txt_MessageBox_Txt->SetText("");
+  Then([] {
+    InjectChar('A');
+    InjectChar('l');
+  });
+  Then([] { PressKey(kEnter); });  // ends typing
+  Then([] {});
+  Then([] { PressKey(kEnter); });  // answers
+  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kQuestion, "", "", "", 1), 1);
+  EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Al");
+  EXPECT_EQ(txt_MessageBox_Txt->gMode, qel_TTextField::IDLE_MODE);
+
+  // Escape while typing is read once the field is idle; the text stays for the next box.
+  Then([] {
+    InjectChar('x');
+    PressKey(kEscape);
+  });
+  Then([] { PressKey(kEnter); });
+  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kQuestion, "", "", "", 1), 0);
+  EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Alx");
+}
+
+TEST_F(MessageBoxTest, ANoticeShowsOneCentredOkAndItsItem) {
+  Then([this] {
+    EXPECT_EQ(lbl_MessageBox_Description->GetText(),
+              ReplaceItem(LocaleText("CMESSAGE_DELETE"), "Oval"));
+    EXPECT_NE(lbl_MessageBox_Description->GetText().find("Oval"), std::string::npos);
+    EXPECT_EQ(btn_MessageBox_Yes->gLabel->GetText(), LocaleText("OK"));
+    EXPECT_EQ(btn_MessageBox_Yes->gX,
+              static_cast<int>(pan_MessageBoxFore->gW / 2 - btn_MessageBox_Yes->gW / 2));
+    EXPECT_NE(btn_MessageBox_No->gHidden, 0);
+    EXPECT_NE(txt_MessageBox_Txt->gHidden, 0);
+    // The box is centred on the screen and the veil covers it.
+    EXPECT_EQ(pan_MessageBoxFore->gX, static_cast<int>(400 - pan_MessageBoxFore->gW / 2));
+    EXPECT_EQ(pan_MessageBoxBack->gX, -10);
+    EXPECT_EQ(pan_MessageBoxBack->gW, 820);
+    PressKey(kEnter);
+  });
+  EXPECT_EQ(DoMessage("CMESSAGE_DELETE", kNotice, "Oval", "Ignored"), 1);
+}
+
+TEST_F(MessageBoxTest, AnItemTakesEveryMarkAndIsNotReadAgain) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"Delete $item?", "Oval", "Delete Oval?"},
+      {"$item and $item", "A", "A and A"},
+      {"No mark", "A", "No mark"},
+      {"Gone: $item.", "", "Gone: ."},
+      {"$item", "$item!", "$item!"},
+      {"$ite$itemm", "x", "$itexm"},
+  };
+  for (const auto& [text, item, out] : cases) EXPECT_EQ(ReplaceItem(text, item), out) << text;
+}
+
+TEST_F(MessageBoxTest, APressHeldOnTheBoxIsLetGoWhenEnterAnswers) {
+  Press(btn_MessageBox_Yes);
+  Then([] { PressKey(kEnter); });
+  EXPECT_EQ(DoMessage("CMESSAGE_QUITRACE", kQuestion), 1);
+  EXPECT_EQ(qel_Context().gActiveGadget, nullptr);
+  Release();
+  qel_Refresh();
+  EXPECT_EQ(qel_EventQueueSize(), 0);  // no late Yes
+}
+
+TEST_F(MessageBoxTest, WithoutItsGadgetsTheBoxStillAnswersToTheKeys) {
+  pan_MessageBoxBack = pan_MessageBoxFore = nullptr;
+  lbl_MessageBox_Description = nullptr;
+  btn_MessageBox_Yes = btn_MessageBox_No = nullptr;
+  txt_MessageBox_Txt = nullptr;
+  Then([] { PressKey(kEscape); });
+  EXPECT_EQ(DoMessage("CMESSAGE_QUITRACE", kQuestion, "", "", "", 1), 0);
+  Then([] { PressKey(kEnter); });
+  EXPECT_EQ(DoMessage("CMESSAGE_SHIPLOCKED", kNotice), 1);
+}
+
+}  // namespace

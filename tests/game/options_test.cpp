@@ -1,0 +1,177 @@
+// The options on a database from the template: the panel as the first run shows it, volumes that
+// come back as they went in, a database without its options row, and OK.
+#include "game/options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/globals.h"
+#include "game/dispatch.h"
+#include "game/gadgets.h"
+#include "gui/qel.h"
+#include "platform/database.h"
+#include "platform/input.h"
+#include "platform/locale.h"
+#include "race/screen_message.h"
+#include "support/db_support.h"
+#include "support/front_end_support.h"
+#include "support/test_support.h"
+#include "track/track_globals.h"
+
+namespace {
+
+using vqtest::FrontEndTest;
+
+class OptionsTest : public FrontEndTest {
+ protected:
+  void SetUp() override {
+    FrontEndTest::SetUp();
+    db_ = std::make_unique<vqtest::TemplateDb>();
+    keystring[37] = "Left";
+    keystring[88] = "X";
+    track = TTrack::Create();
+  }
+  void TearDown() override {
+    db_.reset();
+    track.reset();
+    keystring.fill("");
+    OpLaps = 5;
+    OpView = 3;
+    OpMap = OpBombZoom = 1;
+    OpVolumeFX = OpVolumeMusic = 1.0f;
+    OpControls = kStartControls;
+    FrontEndTest::TearDown();
+  }
+
+  std::unique_ptr<vqtest::TemplateDb> db_;
+};
+
+TEST_F(OptionsTest, TheFirstRunShowsTheTemplatesOptions) {
+  LoadOptions();
+  qel_SetScreen("screen_start", 0);
+  SetUpScreen_Options();
+  EXPECT_EQ(qel_ScreenName(), "screen_options");
+  EXPECT_EQ(lbl_Options_Laps->GetText(), "5");
+  EXPECT_EQ(sld_Options_Laps->GetValue(), 2);
+  EXPECT_EQ(lbl_Options_View->GetText(), LocaleText("Medium"));
+  EXPECT_EQ(sld_Options_View->GetValue(), 3);
+  EXPECT_EQ(sld_Options_SoundFX->GetValue(), 10);
+  EXPECT_EQ(lbl_Options_Music->GetText(), "100%");
+  EXPECT_EQ(chk_Options_Map->GetState(), 1);
+  EXPECT_EQ(chk_Options_BombZoom->GetState(), 0);
+  EXPECT_NE(chk_Options_FullScreen->gHidden, 0);
+  EXPECT_EQ(btn_Options_Left->gLabel->GetText(), "Left");
+  EXPECT_EQ(btn_Options_Shoot->gLabel->GetText(), "X");
+  EXPECT_EQ(OpControls, (std::array<int32_t, kControls>{37, 39, 38, 40, 27, 32, 88}));
+  EXPECT_EQ(qel_EventQueueSize(), 0);
+
+  // A stored laps value the slider lacks stays in effect; so does a view without a name.
+  OpLaps = 4;
+  OpView = 6;
+  SetUpPanel_Options();
+  EXPECT_EQ(lbl_Options_Laps->GetText(), "4");
+  EXPECT_EQ(sld_Options_Laps->GetValue(), 1);
+  EXPECT_EQ(lbl_Options_View->GetText(), "6");
+  EXPECT_EQ(OpLaps, 4);
+
+  // Over a paused race the laps slider hides and OK leads back to the pause menu.
+  track->mode = TTrack::kPaused;
+  SetUpPanel_Options();
+  EXPECT_NE(sld_Options_Laps->gHidden, 0);
+  ButtonOptionsOK();
+  EXPECT_EQ(qel_ScreenName(), "screen_racepaused");
+}
+
+TEST_F(OptionsTest, EveryVolumeComesBackAsItWentIn) {
+  for (int position = 0; position <= 10; ++position) {
+    OpVolumeFX = static_cast<float>(position) / 10.0f;
+    OpVolumeMusic = static_cast<float>(10 - position) / 10.0f;
+    ASSERT_TRUE(SaveOptions());
+    OpVolumeFX = OpVolumeMusic = -1;
+    LoadOptions();
+    EXPECT_EQ(OpVolumeFX, static_cast<float>(position) / 10.0f);
+    EXPECT_EQ(OpVolumeMusic, static_cast<float>(10 - position) / 10.0f);
+    SetUpPanel_Options();
+    EXPECT_EQ(sld_Options_SoundFX->GetValue(), position);
+    EXPECT_EQ(lbl_Options_SoundFX->GetText(), std::to_string(position * 10) + "%");
+    EXPECT_EQ(sld_Options_Music->GetValue(), 10 - position);
+  }
+  // The other options and the controls make the round trip too; info is not stored.
+  OpLaps = 15;
+  OpView = 5;
+  OpMap = 0;
+  OpBombZoom = 1;
+  OpControls = {65, -3, -101, 0, 80, 32, -21};
+  ASSERT_TRUE(SaveOptions());
+  OpLaps = OpView = OpMap = OpBombZoom = -1;
+  OpControls = kStartControls;
+  OpControls[kControlInfo] = 9;
+  LoadOptions();
+  EXPECT_EQ(OpLaps, 15);
+  EXPECT_EQ(OpView, 5);
+  EXPECT_EQ(OpMap, 0);
+  EXPECT_EQ(OpBombZoom, 1);
+  EXPECT_EQ(OpControls, (std::array<int32_t, kControls>{65, -3, -101, 0, 80, 9, -21}));
+}
+
+TEST_F(OptionsTest, WithoutItsRowTheStartValuesStayAndOkMakesTheRow) {
+  ASSERT_EQ(db.Query("DELETE FROM options;"), kSqlOk);
+  LoadOptions();
+  EXPECT_EQ(OpLaps, 5);
+  EXPECT_EQ(OpVolumeFX, 1.0f);
+  EXPECT_EQ(OpControls, kStartControls);  // pause still on Escape
+  OpLaps = 7;
+  qel_SetScreen("screen_options", 0);
+  ButtonOptionsOK();
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
+  EXPECT_EQ(vqtest::QueryColumn(db, "SELECT laps FROM options WHERE id = 1", "laps"),
+            (std::vector<std::string>{"7"}));
+
+  // A stored pause of 0 falls back to Escape.
+  ASSERT_EQ(db.Query("UPDATE options SET keypause = 0;"), kSqlOk);
+  LoadOptions();
+  EXPECT_EQ(OpControls[kControlPause], 27);
+}
+
+TEST_F(OptionsTest, AFailedSaveSaysSoAndKeepsTheOptionsInEffect) {
+  AnswerBoxes(1);
+  db.Close();
+  OpLaps = 10;
+  vqtest::LogCapture log;
+  EXPECT_FALSE(SaveOptions());
+  EXPECT_EQ(boxes_, (std::vector<std::string>{LocaleText("CMESSAGE_OPTIONSNOTSAVED")}));
+  EXPECT_TRUE(log.Contains("ERROR!"));
+  EXPECT_EQ(OpLaps, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsTest, ARebindingTakesTheKeyPressedAndShowsItsName) {
+  keystring[65] = "A";
+  LoadOptions();
+  SetUpScreen_Options();
+  // The press of the rebinding button, then the wait: the key comes two frames later.
+  qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Options_Left, 0, 0, 0);
+  Then([] {});
+  Then([] { InjectKey(65, true); });
+  CheckQelInput();
+  EXPECT_EQ(OpControls[kControlLeft], 65);
+  EXPECT_EQ(btn_Options_Left->gLabel->GetText(), "A");
+  EXPECT_EQ(btn_Options_OK->gHidden, 0);
+  EXPECT_TRUE(TScreenMessage::Messages().empty() ||
+              TScreenMessage::Messages().back().message != LocaleText("CMESSAGE_GETKEY"));
+  InjectKey(65, false);
+
+  // Escape for steer left leaves it unbound, with an empty caption.
+  qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Options_Left, 0, 0, 0);
+  Then([] { InjectKey(27, true); });
+  CheckQelInput();
+  InjectKey(27, false);
+  EXPECT_EQ(OpControls[kControlLeft], 0);
+  EXPECT_EQ(btn_Options_Left->gLabel->GetText(), "");
+}
+
+}  // namespace
