@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "game/dispatch.h"
 #include "game/gadgets.h"
 #include "game/message_box.h"
+#include "game/race_loop.h"
 #include "gui/qel.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
 #include "platform/locale.h"
 #include "race/screen_message.h"
+#include "support/db_support.h"
 #include "support/front_end_support.h"
 #include "support/test_support.h"
 #include "track/tile_set.h"
@@ -39,6 +43,8 @@ class EditorScreenTest : public vqtest::FrontEndTest {
  protected:
   void SetUp() override {
     FrontEndTest::SetUp();
+    // Leaving the editor stores the track's lap record.
+    db_ = std::make_unique<vqtest::TemplateDb>();
     gSaveLoc = save_.path();
     CreateDir(gSaveLoc + "Tracks/");
     // The track's notices come up in the message box, as in the game.
@@ -58,6 +64,7 @@ class EditorScreenTest : public vqtest::FrontEndTest {
   void TearDown() override {
     SetTrackNoticeHandler(nullptr);
     track.reset();
+    db_.reset();
     gSaveLoc.clear();
     FrontEndTest::TearDown();
   }
@@ -65,6 +72,7 @@ class EditorScreenTest : public vqtest::FrontEndTest {
   bool Saved(const std::string& file) { return FileType(gSaveLoc + "Tracks/" + file) == 1; }
 
   vqtest::TempDir save_;
+  std::unique_ptr<vqtest::TemplateDb> db_;
   int answer_ = 1;
 };
 
@@ -247,6 +255,32 @@ TEST_F(EditorScreenTest, TheMenuButtonsSwitchToEditingAtTheirLevelOrActInTheMenu
   EXPECT_EQ(track->mode, TTrack::kEditorMenu);
   EXPECT_EQ(track->editlevel, TTrack::kEditWalls);
   TTileSet::selectedtile = 0;
+}
+
+TEST_F(EditorScreenTest, AnEditorRunOpensOnTheTrackInTheMenuAndEndsWithTheExit) {
+  const size_t objects = track->l_objects.size();
+  track->mode = TTrack::kEnded;
+  track->editing = false;
+  track->scale = 0.5f;
+  txt_Editor_TrackName->SetText("Old");
+  Touch("a.trk");
+  Then([&] {
+    EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+    EXPECT_TRUE(track->editing);
+    EXPECT_EQ(track->racestatus, 1);
+    EXPECT_EQ(track->scale, 1.0f);
+    EXPECT_EQ(track->totallaps, 1000);
+    EXPECT_EQ(track->l_objects.size(), objects);
+    EXPECT_EQ(txt_Editor_TrackName->GetText(), LocaleText("New Track"));
+    EXPECT_EQ(ListedTracks(), std::vector<std::string>{"a"});
+    EXPECT_EQ(qel_ScreenName(), "screen_editor");
+    Select(btn_Editor_Exit);
+  });
+  EXPECT_EQ(TrackEditor(), 0);
+  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_QUITEDITOR")});
+  EXPECT_EQ(track->mode, TTrack::kEnded);
+  EXPECT_FALSE(track->editing);
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
 }
 
 }  // namespace
