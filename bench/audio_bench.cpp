@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "resident_memory.h"
 
 namespace {
 
@@ -23,15 +23,6 @@ std::string Make(const std::string& name, const std::string& format, const std::
   std::string cmd = "sox -n " + format + " -C 3 '" + path + "' " + synth + " 2>/dev/null";
   if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", cmd.c_str());
   return path;
-}
-
-// Resident memory of this process in KiB.
-long ResidentKiB() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
 }
 
 // Mixes the given seconds in device-sized blocks; the seconds of one core it took.

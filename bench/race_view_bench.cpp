@@ -85,7 +85,6 @@ class RaceView {
     if (!Graphics(width_, height_, 0, 0)) return false;
     CCOLWALL = LoadVariableString(gAppLoc + "Settings/Engine.ini", "colwall");
     LoadStarCount();
-    LoadVoiceSamples();
     fnt_Medium = LoadMyImageFont("incbin::Inc/goodtime.ttf", 32, 4);
     SetImageFont(fnt_Medium);
     stars = StarField::Create(CNOOF_STARS);

@@ -3,6 +3,7 @@
 #include "app/frame_timing.h"
 #include "app/key_names.h"
 #include "app/presentation.h"
+#include "app/resources.h"
 #include "app/settings_window.h"
 #include "app/startup.h"
 #include "game/front_end_start.h"
@@ -20,6 +21,7 @@ int VelquorMain() {
   if (status >= 0) return status;
   SetUpFrameTiming();
   SetUpPresentation();
+  LoadResources();
   SetUpOptionDefaults();
   LoadTournamentsAndKeyNames();
   BindFirstGadgets();

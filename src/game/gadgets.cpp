@@ -5,8 +5,10 @@
 
 #include "common/globals.h"
 #include "game/gadget_paths.h"
+#include "game/race_finish.h"
 #include "gui/qel.h"
 #include "platform/log.h"
+#include "race/race_info_table.h"
 
 qel_TButton* btn_ExitGame = nullptr;
 qel_TPanel* pan_ExitGame = nullptr;
@@ -234,6 +236,7 @@ void BindFirstGadgets() {
 
 void BindGadgets() {
   for (size_t row = kSecondStretch; row < kGadgetPaths.size(); ++row) Bind(row);
+  SetRaceInfoTableHandler(FillRaceInfoTable);
 }
 
 bool IsSource(const qel_TGadget* source, const qel_TGadget* gadget) {

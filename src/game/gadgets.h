@@ -126,7 +126,8 @@ T* GetGadgetAs(const std::string& path);
 // tournament list.
 void BindFirstGadgets();
 
-// Start-up's other bindings, from the ship list to the message box.
+// Start-up's other bindings, from the ship list to the message box; the race-information screen
+// then shows the race's results (SetRaceInfoTableHandler).
 void BindGadgets();
 
 // True when gadget is bound and is the source (events are matched by identity).

@@ -17,6 +17,13 @@ extern int32_t fps;
 extern int32_t framecount;
 extern int32_t lastframetime;
 
+// The race loop's accumulator: real time (ms) that has passed but is not yet simulated. Never
+// reset, so what one run leaves is simulated at the start of the next.
+extern int32_t execution_time;
+
+// The game clock (gMillisecs) when the race was last paused.
+extern int32_t pausestart;
+
 // The last four music requests, the newest first: -1 for the title, the race piece's number
 // for a race. 0 at the start of the run.
 extern std::array<int32_t, 4> bgm_History;

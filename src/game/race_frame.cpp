@@ -21,9 +21,24 @@ void RaceWorldStep(const std::function<void()>& after_ships) {
   TParticle::UpdateParticlesAll();
 }
 
+void RaceModeStep() {
+  if (!track) return;
+  switch (track->mode) {
+    case TTrack::kRacing:
+      RaceWorldStep();
+      break;
+    case TTrack::kEditing:
+    case TTrack::kPaused:
+    case TTrack::kEditorMenu:
+      track->Update();
+      break;
+    default:
+      break;
+  }
+}
+
 void RaceStepTail() {
-  // The camera's clamp and the tiles' positions read the cell size on the screen.
-  if (track) track->tilesize = track->mastertilesize * track->scale;
+  if (track) track->CheckInput();
   UpdateRadio();
 }
 

@@ -9,8 +9,13 @@
 // between the ships and the projectiles (the tests count hits there).
 void RaceWorldStep(const std::function<void()>& after_ships = nullptr);
 
-// What ends every logic step after the race's own input: the on-screen cell size follows the
-// zoom, then the announcer plays its next queued sample once its channel is free.
+// The world's share of a logic step by the track's mode: racing, RaceWorldStep; editing, paused
+// or in the editor menu, the track's own step alone; after a run, nothing.
+void RaceModeStep();
+
+// What ends every logic step after the GUI's events: the race and editor keys of the track's
+// mode with the on-screen cell size (TTrack::CheckInput), then the announcer's next queued sample
+// once its channel is free.
 void RaceStepTail();
 
 // Draws a racing frame between the last two steps by tween (0 the older, 1 the newer), back to

@@ -7,16 +7,19 @@
 #include "race/car.h"
 #include "race/particle.h"
 #include "track/track.h"
+#include "track/track_file.h"
 
-void TTrack::LoadTrack(const std::string& track_name, bool music) {
-  if (!ReadTrack(track_name)) return;
+bool TTrack::LoadTrack(const std::string& track_name, bool music) {
+  if (!ReadTrack(track_name)) return false;
 
   TCar::ResetCarsAll(false);
   TCar::ResetStartingPositions();
   MeasureTrack();
 
   UpdateTrackScale();
-  if (music != 0) LoadMusicTrack(0);
+  // Without a grid the ships have nowhere to start, so no race is announced.
+  const bool grid = HasStartingGrid(*this);
+  if (music && grid) LoadMusicTrack(0);
   TParticle::ClearAll();
   // Set after the pre-race prompt, so the time spent there never counts.
   racestarttime = gMillisecs;
@@ -24,4 +27,5 @@ void TTrack::LoadTrack(const std::string& track_name, bool music) {
   FlushKeys();
   FlushMouse();
   AppLog("racestarttime: " + IntToString(racestarttime));
+  return grid;
 }

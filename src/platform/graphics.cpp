@@ -7,7 +7,9 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/clock.h"
@@ -34,6 +36,22 @@ bool g_vsync_works = false;
 std::function<void()> g_flip_hook;
 
 std::vector<TGraphicsMode> g_modes;
+
+// The frame-time record for measurements: with VQ_FRAME_LOG=<path> set, one line per presented
+// frame, the wall-clock time in microseconds since the epoch. Nothing is written otherwise.
+void RecordPresentedFrame() {
+  static FILE* record = [] {
+    const char* path = std::getenv("VQ_FRAME_LOG");
+    FILE* file = path && *path ? std::fopen(path, "w") : nullptr;
+    if (file) std::setvbuf(file, nullptr, _IOLBF, 0);
+    return file;
+  }();
+  if (!record) return;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(
+      record, "%lld\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
 
 void MarkGLGone() {
   g_gl_alive = false;
@@ -376,7 +394,10 @@ void Flip(int sync) {
     } else if (Drawing()) {
       SetSwapInterval(1);
     }
-    if (Drawing()) SDL_GL_SwapWindow(g_window);
+    if (Drawing()) {
+      SDL_GL_SwapWindow(g_window);
+      RecordPresentedFrame();
+    }
   }
   g_calls_last_frame = g_calls_this_frame;
   g_calls_this_frame = 0;

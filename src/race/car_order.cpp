@@ -4,13 +4,18 @@
 // merge sort, which no library sort reproduces.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "common/geometry.h"
 #include "platform/text.h"
 #include "race/car.h"
+#include "race/race_info_table.h"
 #include "track/track_globals.h"
 
 namespace {
+
+std::function<void()> g_race_info_table;
 
 constexpr int32_t kThisFirst = -1, kOtherFirst = 1;
 
@@ -94,10 +99,14 @@ void TCar::SortList() {
   }
 }
 
-// The race-information table itself joins here with the race screens.
+void SetRaceInfoTableHandler(std::function<void()> handler) {
+  g_race_info_table = std::move(handler);
+}
+
 void TTrack::UpdateRaceInfoTable() {
   TCar::sortby = TCar::kByFinish;
   TCar::SortList();
   int32_t place = 0;
   for (const auto& car : TCar::list) car->position = ++place;
+  if (g_race_info_table) g_race_info_table();
 }

@@ -8,7 +8,7 @@
 
 #include "platform/audio.h"
 
-// Ship baseline, each clamped to its bounds when read; 0 until LoadShipTuning.
+// Ship baseline, each clamped to its bounds when start-up reads it; 0 until then.
 extern float CSHIELD_STANDARD;    // 0-10: base armour
 extern float CHANDLING_STANDARD;  // 0-10: base steering rate, degrees per step
 extern float CACCEL_STANDARD;     // 0-1: base acceleration per step
@@ -31,9 +31,6 @@ extern float CCOMSPEED_HARD;
 extern int32_t CMAX_PARTICLES;
 // 1 draws every ship's look-ahead circles ("showcollcircles", 0-1, truncated); 0 until read.
 extern int32_t gShowCollCircles;
-
-// Reads the constants above from gAppLoc + "Settings/Engine.ini", each within its bounds.
-void LoadShipTuning();
 
 // The loops of a ship's terrain (engine on the track, grid off it, recharge in the pit lane),
 // the crash, boost, pick-up and explosion sounds and the announcer samples the ships queue; empty
@@ -65,10 +62,6 @@ extern TSound snd_1;
 extern TSound snd_2;
 extern TSound snd_3;
 extern TSound snd_go;
-
-// Loads the sixteen announcer samples of "Media/Sounds/Voice/" and the glow dot
-// (img_GlowDot); a file that fails leaves its global empty, with a warning in the log.
-void LoadVoiceSamples();
 
 // The announcer queue: samples played one after another, oldest first (UpdateRadio, radio.h).
 extern std::deque<TSound> radioqueue;

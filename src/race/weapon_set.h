@@ -1,11 +1,10 @@
 // The weapon set: the pad lifetimes and every weapon's tuning values from "Settings/Engine.ini",
 // and the pictures and sounds the weapons, the pads and the race display use. Loaded once at
-// start-up by LoadWeaponSet; an asset that fails to load leaves its global empty, which draws and
-// plays as nothing.
+// start-up with the game's other resources; an asset that fails to load leaves its global empty,
+// which draws and plays as nothing.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/audio.h"
 #include "platform/graphics.h"
@@ -59,10 +58,3 @@ extern TSound snd_Cannon;
 extern TSound snd_Bomb;
 extern TSound snd_Ricochet;
 extern TSound snd_Shield;
-
-// Loads the weapon set in the start-up order: the shield ring, the particle pictures
-// (TParticle::SetUpParticleImage), the pad lifetimes, the slot frame and the damage meter, then
-// laser, plasma, mine and missile, then the missile's turn rate, image and sound, the cannon, the
-// extra icons, the shield sound and the bomb. progress, when given, is called with 80 before the
-// first step and 90 after the shield ring, for the loading bar.
-void LoadWeaponSet(const std::function<void(int percent)>& progress = nullptr);

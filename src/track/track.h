@@ -125,15 +125,38 @@ class TTrack {
 
   // Loads the named track (ReadTrack) and readies it for a race (music: with the pre-race prompt
   // and music) or for the preview and editor: the ships and their grid, the
-  // camera, the particles and the clocks. A track that cannot be found or read leaves the track
-  // erased.
-  void LoadTrack(const std::string& track_name, bool music);
+  // camera, the particles and the clocks. True when a track with a starting grid was loaded; a
+  // track that cannot be found or read leaves the track erased, and without a grid there is
+  // neither prompt nor music.
+  bool LoadTrack(const std::string& track_name, bool music);
 
-  // Pauses a race (mode 3, the pause menu) or resumes a paused one.
+  // Once a logic step, by mode: while editing, the digit keys choose the racing line being edited
+  // (the last hit wins); while racing, the pause control or Escape pauses unless the player's race
+  // is over, left Control with M switches debug mode and, in debug mode, left Control with D
+  // wrecks or mends the player's ship and with C steps the track colour; while paused, the pause
+  // control or Escape resumes unless the options screen is open. Then, in every mode, the cell size
+  // on the screen follows the zoom.
+  void CheckInput();
+
+  // Pauses a running race (the pause screen, the engines silent, the game clock's time noted) or
+  // resumes a paused one, moving gStartTime on by the time it stood, so a pause costs no race time.
+  // Either way the key and joystick hits so far are dropped.
   void Pause();
 
-  // Ends the race or editor run (mode 0).
+  // Ends the race or editor run: the result (FinishRace), the player's name for a new lap record
+  // set by the player's ship, the track's record row stored, the verdict of an eliminator or
+  // survival race; then mode 0, the announcer's queue, the ships' channels, the on-screen
+  // messages and the projectiles cleared.
   void Quit();
+
+  // Closes the race's result: every computer ship still racing gets an estimated finish time
+  // behind the ship before it in finish order (500 to 2500 ms, never earlier than the race time
+  // already run), and every ship with a finish time gets the points of its place added to pts.
+  // The ships' positions stay their race order.
+  void FinishRace();
+
+  // The points of a finishing place: 10, 8, 6, 5, 4, 3, 2, 1 for places 1 to 8, else 0.
+  static int32_t GetPositionPoints(int32_t place);
 
   // ---- the camera (src/render) ----
 
@@ -201,8 +224,8 @@ class TTrack {
 
   // ---- the race (src/race) ----
 
-  // Refreshes the race information after a completed lap: ranks the ships by finish order and
-  // gives each its place in it as its position.
+  // Refreshes the race information: ranks the ships by finish order, gives each its place in it
+  // as its position, then lets the race-information screen show them (SetRaceInfoTableHandler).
   void UpdateRaceInfoTable();
 
   // ---- the model (src/track), continued ----

@@ -8,11 +8,15 @@
 
 #include <atomic>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "support/db_support.h"
 #include "support/e2e_support.h"
 #include "support/gadget_rect_support.h"
 #include "support/test_support.h"
@@ -86,10 +90,23 @@ class PresentationE2E : public testing::Test {
   vqtest::TempDir home_;
 };
 
-// The log's first lines, up to the audio driver, and its last.
-constexpr char kLogStart[] =
-    "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
-    "AudioDriver: Software Mixer\r\n";
+// The log's first lines: the presentation up to the audio driver, then every resource as the
+// start-up trace lists it, read from the data folder beside the game.
+std::string LogStart() {
+  std::string log =
+      "Logging started\r\nLoad Language file\r\nLoad variable: language\r\n"
+      "AudioDriver: Software Mixer\r\n";
+  std::istringstream trace(ReadFile(vqtest::Fixture("startup_trace.txt")));
+  for (std::string line; std::getline(trace, line);) {
+    if (line.empty() || line[0] == '#' || line[0] == '[') continue;  // comments, loading bars
+    if (size_t at = line.find("<gAppLoc>"); at != std::string::npos)
+      line.replace(at, 9, "velquor.app/Contents/Resources/Data/");
+    log += line + "\r\n";
+  }
+  return log;
+}
+
+// The log's last line.
 constexpr char kLogEnd[] = "\r\nEnd Program\r\n";
 
 // Lets the stopped game go on to its menus and leaves them through the start screen's exit
@@ -108,7 +125,8 @@ std::string GoOnAndLeave(const VirtualScreen& screen, GameRun& game, const Windo
 }
 
 void ExpectLog(const std::string& log) {
-  EXPECT_TRUE(log.starts_with(kLogStart)) << log.substr(0, 300);
+  const std::string start = LogStart();
+  EXPECT_EQ(log.substr(0, start.size()), start);
   EXPECT_TRUE(log.ends_with(kLogEnd)) << log.substr(log.size() > 300 ? log.size() - 300 : 0);
 }
 
@@ -147,6 +165,12 @@ TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
   ExpectLog(GoOnAndLeave(screen, game, w, 1024, 768));
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
   ExpectLog(ReadFile(std::string(VQ_GAME_BINARY) + ".log"));
+  // After the resources, the tournament list has reached the database.
+  StartDatabase();
+  TSQLiter saved;
+  ASSERT_EQ(saved.Open(home_ / "Documents/Velquor/Database/VQ.db", 1), 0);
+  EXPECT_EQ(vqtest::QueryColumn(saved, "SELECT name FROM tournaments ORDER BY rowid;", "name"),
+            (std::vector<std::string>{"Neon", "Infra", "Gamma", "Super", "Velquor"}));
 }
 
 TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/key_names.h"
+#include "app/resources.h"
 #include "common/globals.h"
 #include "common/loaders.h"
 #include "game/control_bindings.h"
@@ -39,10 +40,6 @@ namespace {
 
 const std::string kOut = std::string(VQ_BINARY_DIR) + "/front_end/";
 
-TImage Interface(const std::string& name) {
-  return LoadMyImage("Media/Interface/" + name + ".png");
-}
-
 class FrontEndScreens : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,13 +66,7 @@ class FrontEndScreens : public ::testing::Test {
     fnt_Medium = LoadMyImageFont("incbin::Inc/goodtime.ttf", 32, 4);
     SetImageFont(fnt_Medium);
     FillKeyNames();
-    img_Super = Interface("Super");
-    img_Gold = Interface("Gold");
-    img_Silver = Interface("Silver");
-    img_Bronze = Interface("Bronze");
-    img_PadLock = Interface("PadLock");
-    for (const TImage& icon : {img_Super, img_Gold, img_Silver, img_Bronze})
-      SetImageHandle(icon, static_cast<float>(ImageWidth(icon) / 2), 0);
+    LoadResources("img_Super", "img_PadLock handle");
     track = TTrack::Create();
     for (int32_t number = 1; number <= 12; ++number) TCar::Create(0, number);
     TTournament::LoadTournaments();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/embedded_files.h"
+#include "app/resources.h"
 #include "common/globals.h"
 #include "common/settings_file.h"
 #include "race/race_globals.h"
@@ -18,7 +19,7 @@ class RosterTest : public testing::Test {
  protected:
   void SetUp() override {
     gAppLoc = vqtest::DataDir();
-    LoadShipTuning();
+    LoadResources("CSHIELD_STANDARD", "CMAX_PARTICLES");  // the tuning block
     TCar::list.clear();
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/resources.h"
 #include "common/globals.h"
 #include "game/gadgets.h"
 #include "gui/qel.h"
@@ -74,8 +75,7 @@ void SoundFrontEndTest::SetUp() {
   mixer_ = std::make_unique<DevicelessMixer>();
   ASSERT_TRUE(mixer_->running());
   chn_FX = AllocChannel();
-  snd_Click = LoadSound(DataDir() + "Skin/Sounds/Click.ogg", 0);
-  snd_Open = LoadSound(DataDir() + "Skin/Sounds/Open.ogg", 0);
+  LoadResources("snd_Click", "snd_Open");
   ASSERT_TRUE(snd_Click && snd_Open);
 }
 

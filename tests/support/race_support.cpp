@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/embedded_files.h"
+#include "app/resources.h"
 #include "common/controls.h"
 #include "common/globals.h"
 #include "common/settings_file.h"
@@ -17,7 +18,6 @@
 #include "race/radio.h"
 #include "race/screen_message.h"
 #include "race/weapon.h"
-#include "race/weapon_set.h"
 #include "support/db_support.h"
 #include "support/test_support.h"
 #include "track/tile_set.h"
@@ -36,8 +36,7 @@ HeadlessRace::HeadlessRace() {
   const std::string tuning = gAppLoc + "Settings/Engine.ini";
   ups = static_cast<int>(LoadVariable(tuning, "updatespersecond", 10, 120));
   cGameSpeed = static_cast<int>(LoadVariable(tuning, "gamespeed", 10, 100));
-  LoadShipTuning();
-  LoadWeaponSet();
+  LoadResources();
   OpDetail = 1;
   gMillisecs = start_;
   SetClockSource([] { return gMillisecs; });

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/embedded_files.h"
+#include "app/resources.h"
 #include "common/globals.h"
-#include "common/loaders.h"
 #include "track/track_globals.h"
 
 namespace vqtest {
@@ -30,7 +30,7 @@ SceneWorld::SceneWorld(int width, int height, bool recording) : recording_(recor
   originx = originy = oldoriginx = oldoriginy = 0;
   track->scale = 1;
   track->tilesize = 256;
-  img_GlowDot = LoadMyImage("incbin::Inc/glowing_dot.png");
+  LoadResources("img_GlowDot", "img_GlowDot");
   SetImageFont(nullptr);
   SetScale(1, 1);
   SetRotation(0);
