@@ -22,6 +22,7 @@
 #include "support/db_support.h"
 #include "support/front_end_support.h"
 #include "support/test_support.h"
+#include "track/track_globals.h"
 
 namespace {
 
@@ -330,6 +331,24 @@ TEST_F(TournamentRunTest, AWinUnlocksTheWholeShipGroupOrNoneOfIt) {
   }
   // No other ship is touched.
   for (int32_t id : {4, 5, 6, 10, 11, 12}) EXPECT_EQ(Locked(id), 1) << id;
+}
+
+TEST_F(TournamentRunTest, TheGamesOwnRaceRefusingATrackEndsTheTournament) {
+  // The real race, on a track the data folder does not have.
+  SetTournamentRace(nullptr);
+  track = TTrack::Create();
+  AddTournament("Lost Cup", "Far Cup", {"No Such Track", "Vedo"});
+  AddTournament("Far Cup", "", {"Vedo"});
+  SetResults("Lost Cup", 0, 0, 0);
+  SetResults("Far Cup", -1, -1, -1);
+  Run("Lost Cup", {});
+  EXPECT_EQ(timeline_,
+            Strings{ReplaceItem(LocaleText("CMESSAGE_TRACKNOTLOADED"), "No Such Track")});
+  EXPECT_EQ(gRaceType, kRaceQuit);
+  EXPECT_EQ(racenum, 3);
+  EXPECT_EQ(Results("Lost Cup"), Strings{"0 0 0"});
+  EXPECT_EQ(Results("Far Cup"), Strings{"-1 -1 -1"});
+  track.reset();
 }
 
 TEST_F(TournamentRunTest, NothingRunsWithoutASelectedTournamentOfThatName) {
