@@ -64,16 +64,23 @@ class Editor {
 
   void Gadget(const std::string& path) {
     EXPECT_TRUE(layout_.Click(screen_, window_, path)) << path;
-    screen_.Run("sleep 0.3");
+    Settle();
   }
   // A left or right click at the window's point (at scale 1 with the view at the grid's corner a
   // window point is a world point).
-  void Left(int x, int y) { screen_.Click(window_.x + x, window_.y + y); }
+  void Left(int x, int y) {
+    screen_.Click(window_.x + x, window_.y + y);
+    Settle();
+  }
   void Right(int x, int y) {
     screen_.Run("xdotool mousemove " + std::to_string(window_.x + x) + " " +
                 std::to_string(window_.y + y) +
                 " sleep 0.15 mousedown 3 sleep 0.15 mouseup 3 sleep 0.3");
+    Settle();
   }
+  // The game reads the pointer's place when it takes a click: a click must have been taken, in a
+  // frame of its own, before the pointer moves on, however slowly the software renderer draws.
+  void Settle() { screen_.Run("sleep 0.6"); }
   // Chooses the tile in the palette: turns on to its page, clicks its square.
   void Choose(int tile) {
     const int x = kWidth - kSquare / 2;
