@@ -147,7 +147,7 @@ int32_t Select(qel_TGadget* source, int32_t result) {
   } else if (IsSource(source, btn_Leaderboard_OK)) {
     result = 1;
   } else if (SelectInEditorMenu(source, result)) {
-    // done there
+    // a button of the editor menu
   } else if (IsSource(source, btn_Options_OK)) {
     ButtonOptionsOK();
   } else {
