@@ -5,6 +5,8 @@
 #include "common/db_schema.h"
 #include "common/globals.h"
 #include "common/settings_file.h"
+#include "editor/track_input.h"
+#include "game/editor_screen.h"
 #include "game/message_box.h"
 #include "gui/qel_start.h"
 #include "platform/audio.h"
@@ -36,6 +38,8 @@ void StartFacilities() {
   StartTexturedLines();
   // The track files show their notices in the game's message box.
   SetTrackNoticeHandler([](const std::string& key) { DoMessage(key, 0, "", "", "", 0); });
+  // Leaving editing shows the editor's menu with its list of saved tracks.
+  SetEditorMenuHandler([] { SetUpScreen_Editor(); });
 }
 
 std::string SaveFolderFor(const std::string& saveloc, const std::string& documents) {

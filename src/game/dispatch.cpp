@@ -1,6 +1,7 @@
 #include "game/dispatch.h"
 
 #include "common/globals.h"
+#include "game/editor_screen.h"
 #include "game/exit_button.h"
 #include "game/gadgets.h"
 #include "game/leaderboard_screen.h"
@@ -9,8 +10,11 @@
 #include "game/race_loop.h"
 #include "game/race_setup.h"
 #include "gui/qel.h"
+#include "platform/input.h"
 #include "platform/log.h"
+#include "platform/system.h"
 #include "race/screen_message.h"
+#include "track/tile_set.h"
 #include "track/track_globals.h"
 
 namespace {
@@ -25,6 +29,58 @@ constexpr RebindButton kRebindButtons[] = {
     {&btn_Options_Up, kControlUp},       {&btn_Options_Down, kControlDown},
     {&btn_Options_Pause, kControlPause}, {&btn_Options_Shoot, kControlShoot},
 };
+
+// The edit-level buttons of the editor menu and the levels they open.
+struct EditLevelButton {
+  qel_TButton** button;
+  int32_t level;
+};
+constexpr EditLevelButton kEditLevelButtons[] = {
+    {&btn_Editor_ControlsTrack, TTrack::kEditTrack},
+    {&btn_Editor_ControlsObjects, TTrack::kEditObjects},
+    {&btn_Editor_ControlsCheckPoints, TTrack::kEditCheckPoints},
+    {&btn_Editor_ControlsRacingLine, TTrack::kEditRacingLine},
+    {&btn_Editor_ControlsPitLane, TTrack::kEditPitLane},
+    {&btn_Editor_ControlsWalls, TTrack::kEditWalls},
+};
+
+// Back from the editor menu to editing; the click that got here does not act on the track.
+void ContinueEditing() {
+  FlushMouse();
+  if (track) track->mode = TTrack::kEditing;
+  ShowMouse();
+}
+
+// The editor menu's gadgets. True when the source is one of them (result then set by the exit).
+bool SelectInEditorMenu(qel_TGadget* source, int32_t& result) {
+  if (IsSource(source, btn_Editor_NewTrack)) {
+    if (track) track->EraseTrack();
+  } else if (IsSource(source, btn_Editor_ControlsBase)) {
+    if (track) track->SetTrackColour(track->i_Colour + 1);
+  } else if (IsSource(source, btn_Editor_LoadTrack)) {
+    EditorLoadTrack();
+  } else if (IsSource(source, btn_Editor_DeleteTrack)) {
+    EditorDeleteTrack();
+  } else if (IsSource(source, btn_Editor_SaveTrack)) {
+    EditorSaveTrack();
+  } else if (IsSource(source, btn_Editor_Continue)) {
+    ContinueEditing();
+  } else if (IsSource(source, btn_Editor_Exit)) {
+    result = EditorExit();
+  } else {
+    for (const EditLevelButton& edit : kEditLevelButtons)
+      if (IsSource(source, *edit.button)) {
+        // The palette starts again at its first entry.
+        if (track) track->editlevel = edit.level;
+        TTileSet::selectedtile = 0;
+        if (track && track->tileset) track->tileset->page = 0;
+        ContinueEditing();
+        return true;
+      }
+    return false;
+  }
+  return true;
+}
 
 // A pressed button or a clicked row: the action of the first gadget that is the source. Gives
 // the new result, or result unchanged.
@@ -90,6 +146,8 @@ int32_t Select(qel_TGadget* source, int32_t result) {
     SubmitLaptime();
   } else if (IsSource(source, btn_Leaderboard_OK)) {
     result = 1;
+  } else if (SelectInEditorMenu(source, result)) {
+    // a button of the editor menu
   } else if (IsSource(source, btn_Options_OK)) {
     ButtonOptionsOK();
   } else {

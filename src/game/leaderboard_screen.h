@@ -13,9 +13,12 @@ int32_t ButtonLeaderboards();
 // ends. 0.
 int32_t SetUpScreen_Leaderboards();
 
-// Fills the leaderboard table with the current track's online list, the row of the driver named
-// name_to_select selected. 0.
+// Fills the leaderboard table with the current track's online list, the last row of the driver
+// named name_to_select selected: 1 when the reply was read to its end, else 0 (a list that could
+// not be had leaves only the row saying so).
 int32_t RetrieveLeaderboard(const std::string& name_to_select);
 
-// Asks for the driver's name and sends the player's best lap of the track.
-void SubmitLaptime();
+// Asks for the driver's name and sends the player's best lap of the track, then shows the list
+// with that driver's row selected and says whether the time went in. Without a lap, or without
+// a server and word to send it to, says it was not sent before asking. 0.
+int32_t SubmitLaptime();

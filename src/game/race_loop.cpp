@@ -5,15 +5,20 @@
 #include "common/draw_helpers.h"
 #include "common/globals.h"
 #include "game/dispatch.h"
+#include "game/editor_screen.h"
+#include "game/gadgets.h"
 #include "game/game_globals.h"
 #include "game/message_box.h"
 #include "game/race_frame.h"
 #include "game/screenshot.h"
 #include "gui/qel.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/locale.h"
 #include "platform/log.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "race/car.h"
 #include "race/screen_message.h"
@@ -23,7 +28,8 @@
 namespace {
 
 constexpr int kKeyF5 = 116;
-constexpr int32_t kOwedLaps = 99;  // eliminator and survival races run until one ship is left
+constexpr int32_t kOwedLaps = 99;      // eliminator and survival races run until one ship is left
+constexpr int32_t kEditorLaps = 1000;  // a test drive of an edited track never runs out of laps
 
 // The GUI over the race or the editor: white, alpha blending, scale 1.
 void DrawGui() {
@@ -128,8 +134,25 @@ int32_t Race(const std::string& track_name) {
   return 0;
 }
 
-// The editor's own run comes with its screen; until then it says so and returns.
 int32_t TrackEditor() {
-  DoMessage("CMESSAGE_COMINGSOON", kNotice);
+  TScreenMessage::ClearAll();
+  SetImageFont(fnt_Small);
+  // Silent while editing; the menu loop brings the music back afterwards.
+  SetChannelVolume(chn_Music, 0);
+  // The editor opens on whatever the track holds.
+  if (track) {
+    track->mode = TTrack::kEditorMenu;
+    track->racestatus = 1;
+    track->editing = true;
+    track->scale = 1.0f;
+    track->totallaps = kEditorLaps;
+  }
+  SetScale(1, 1);
+  ShowMouse();
+  FlushMouse();
+  if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(LocaleText("New Track"));
+  SetUpScreen_Editor();
+  RaceEngine();
+  SetImageFont(fnt_Medium);
   return 0;
 }

@@ -23,5 +23,7 @@ int32_t Render(float tween);
 // and nothing is raced. 0.
 int32_t Race(const std::string& track_name);
 
-// Runs the track editor and returns when the player leaves it. 0.
+// Runs the track editor on what the track holds, starting in the editor menu (the name field
+// reading "New Track", the music silent, the small font), and returns when the player leaves it
+// through the menu's exit. 0.
 int32_t TrackEditor();

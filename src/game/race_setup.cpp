@@ -50,17 +50,6 @@ TImage ResultIcon(int32_t result) {
   }
 }
 
-// The player's track files: names less ".trk", in byte order.
-std::vector<std::string> PlayerTracks() {
-  static const std::string kExtension = ".trk";
-  std::vector<std::string> names;
-  for (const std::string& entry : ReadDir(gSaveLoc + "Tracks"))
-    if (entry.size() >= kExtension.size() && entry.ends_with(kExtension))
-      names.push_back(entry.substr(0, entry.size() - kExtension.size()));
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void ChooseDifficultyFor(int32_t race_type, bool leaderboards) {
   gRaceType = race_type;
   qel_SetScreen("screen_choosedifficulty", 1);
@@ -122,6 +111,16 @@ std::string GetDifficultyString() {
   }
 }
 
+std::vector<std::string> PlayerTrackNames() {
+  static const std::string kExtension = ".trk";
+  std::vector<std::string> names;
+  for (const std::string& entry : ReadDir(gSaveLoc + "Tracks"))
+    if (entry.size() >= kExtension.size() && entry.ends_with(kExtension))
+      names.push_back(entry.substr(0, entry.size() - kExtension.size()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 int32_t UpdateChooseTrackTable() {
   if (!tbl_ChooseTrack) return 0;
   tbl_ChooseTrack->ClearItems();
@@ -134,7 +133,8 @@ int32_t UpdateChooseTrackTable() {
         listed.push_back(name);
         tbl_ChooseTrack->AddItem({name}, 0, nullptr, {});
       }
-  for (const std::string& name : PlayerTracks()) tbl_ChooseTrack->AddItem({name}, 0, nullptr, {});
+  for (const std::string& name : PlayerTrackNames())
+    tbl_ChooseTrack->AddItem({name}, 0, nullptr, {});
   tbl_ChooseTrack->SelectItem(0);
   if (track) track->LoadTrack(tbl_ChooseTrack->GetText(-2, 0), false);
   return 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The tournament (race type 2), eliminator (3) and survival (4) choices: the race type, then
 // "screen_choosedifficulty"; the race results' leaderboard button shows for a tournament and
@@ -18,6 +19,10 @@ int32_t ButtonChooseDifficulty(int32_t difficulty);
 // "easy", "normal" or "hard" for OpDifficulty 1, 2 or 3 (the column of `tournaments` holding
 // the results at that difficulty), else "".
 std::string GetDifficultyString();
+
+// The player's track files of the save folder's "Tracks": the names less ".trk", which must end
+// them exactly, sorted byte by byte.
+std::vector<std::string> PlayerTrackNames();
 
 // Fills the track list: every track of the tournament list once, at its first mention (names
 // compared exactly), then the player's track files of the save folder's "Tracks" (the names less

@@ -8,11 +8,15 @@
 
 #include "common/db_values.h"
 #include "common/globals.h"
+#include "game/gadgets.h"
+#include "gui/qel.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "support/audio_support.h"
+#include "support/front_end_support.h"
 #include "support/test_support.h"
+#include "track/track_globals.h"
 
 using vqtest::ReadFile;
 using vqtest::TempDir;
@@ -169,4 +173,27 @@ TEST(StartFacilities, OffersTheOggLoaderAndTheSoftwareMixer) {
   EXPECT_TRUE(PlaySound(snd));
   SetAudioDriver("");
   SetAudioDeviceless(false);
+}
+
+// Start-up's handlers reach up from the editor: Escape while editing shows the editor menu with
+// the list of saved tracks filled.
+using StartUpHandlersTest = vqtest::FrontEndTest;
+
+TEST_F(StartUpHandlersTest, LeavingEditingShowsTheEditorMenuWithItsList) {
+  StartFacilities();
+  TempDir save;
+  gSaveLoc = save.path();
+  WriteFile(gSaveLoc + "Tracks/Mine.trk", "x");
+  track = TTrack::Create();
+  track->mode = TTrack::kEditing;
+  track->editing = true;
+  qel_SetScreen("screen_start", 0);
+  vqtest::PressKey(27);
+  track->Update();
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  EXPECT_EQ(qel_ScreenName(), "screen_editor");
+  ASSERT_EQ(tbl_Editor_LoadTrack->CountItems(), 1);
+  EXPECT_EQ(tbl_Editor_LoadTrack->GetText(0, 0), "Mine");
+  track.reset();
+  gSaveLoc.clear();
 }

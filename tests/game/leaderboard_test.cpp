@@ -2,14 +2,7 @@
 // (tests/support/leaderboard_server.py) that this test starts on 127.0.0.1.
 #include "game/leaderboard.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,10 +12,11 @@
 
 #include "common/globals.h"
 #include "common/md5.h"
+#include "support/leaderboard_support.h"
 #include "support/test_support.h"
 
-extern char** environ;
-
+using vqtest::ClosedPort;
+using vqtest::LeaderboardServer;
 using vqtest::LogCapture;
 using vqtest::ReadFile;
 using vqtest::TempDir;
@@ -31,68 +25,10 @@ using vqtest::WriteFile;
 namespace {
 
 // The word the stand-in server checks digests with.
-constexpr const char* kWord = "quicksand";
-
-// The stand-in server, running from construction to destruction.
-class LeaderboardServer {
- public:
-  explicit LeaderboardServer(const std::string& folder) : folder_(folder) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    std::string python = "/usr/bin/python3";
-    std::string script = std::string(VQ_SOURCE_DIR) + "/tests/support/leaderboard_server.py";
-    std::string word = kWord;
-    char* argv[] = {python.data(), script.data(), folder_.data(), word.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    if (posix_spawn(&pid_, python.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    // The server's first line is its port; it has been listening since before it wrote it.
-    FILE* from = fdopen(out[0], "r");
-    char line[32] = {};
-    if (from && std::fgets(line, sizeof line, from)) port_ = std::atoi(line);
-    if (from) std::fclose(from);
-  }
-  ~LeaderboardServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  LeaderboardServer(const LeaderboardServer&) = delete;
-  LeaderboardServer& operator=(const LeaderboardServer&) = delete;
-
-  int port() const { return port_; }
-  void SetMode(const std::string& mode) { WriteFile(folder_ + "mode", mode); }
-  // What the server has recorded: each request line, and the values of each submission.
-  std::string Requests() const { return ReadFile(folder_ + "requests.txt"); }
-
- private:
-  std::string folder_;
-  pid_t pid_ = -1;
-  int port_ = 0;
-};
-
-// A port on 127.0.0.1 where nothing listens: bound and closed again.
-int ClosedPort() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  int port = 0;
-  if (bind(s, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-      getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-    port = ntohs(address.sin_port);
-  close(s);
-  return port;
-}
+constexpr const char* kWord = vqtest::kLeaderboardWord;
 
 std::string Url(int port) {
-  return "http://127.0.0.1:" + std::to_string(port);
+  return vqtest::LocalUrl(port);
 }
 
 // The folders as the game sets them, the shipped data folder and an empty save folder.

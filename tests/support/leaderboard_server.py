@@ -11,6 +11,7 @@ request appends its raw request line (and, for a submission, the values as decod
   error    status 500, with a body that would otherwise pass for a list and an acceptance
   huge     the good answer padded to 1 MiB
   garbage  bytes that are no HTTP reply at all
+  nolist   submissions as in good, the list as in error
 
 Usage: leaderboard_server.py <folder> <word>
 """
@@ -85,7 +86,7 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(b"\x00\xff\xfe garbage\r\n\r\nanna,61000,Time submitted!,")
             self.close_connection = True
             return
-        if how == "error":
+        if how == "error" or (how == "nolist" and parts.path == LIST_PATH):
             self.answer(500, b"Time submitted!\r\nanna,61000,bob,62500,\r\nFake line" + b"x" * 1000)
             return
         body = self.good_answer(parts.path, query)

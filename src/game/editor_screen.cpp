@@ -1,0 +1,89 @@
+#include "game/editor_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "game/gadgets.h"
+#include "game/message_box.h"
+#include "game/race_setup.h"
+#include "gui/qel.h"
+#include "platform/files.h"
+#include "platform/locale.h"
+#include "race/screen_message.h"
+#include "track/track_file.h"
+#include "track/track_globals.h"
+
+namespace {
+
+// The selected row's track name, or "" with none selected.
+std::string SelectedTrackName() {
+  if (!tbl_Editor_LoadTrack || tbl_Editor_LoadTrack->SelectedItem() < 0) return "";
+  return tbl_Editor_LoadTrack->GetText(-2, 0);
+}
+
+}  // namespace
+
+int32_t SetUpScreen_Editor() {
+  gRaceType = kRaceNormal;
+  qel_SetScreen("screen_editor", 1);
+  UpdateLoadTrackTable();
+  return 0;
+}
+
+int32_t UpdateLoadTrackTable() {
+  if (tbl_Editor_LoadTrack) tbl_Editor_LoadTrack->ClearItems();
+  while (qel_PollEvent()) {
+  }
+  if (!tbl_Editor_LoadTrack) return 0;
+  // A name that cannot be saved, loaded or deleted is not offered.
+  for (const std::string& name : PlayerTrackNames())
+    if (IsValidTrackName(name)) tbl_Editor_LoadTrack->AddItem({name}, 0, nullptr, {});
+  tbl_Editor_LoadTrack->SelectItem(0);
+  return 0;
+}
+
+int32_t EditorSaveTrack() {
+  static const std::string kExtension = ".trk";
+  std::string name = txt_Editor_TrackName ? txt_Editor_TrackName->GetText() : "";
+  if (name.empty()) name = "Track_0";
+  if (name.ends_with(kExtension)) name.resize(name.size() - kExtension.size());
+  if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(name);
+  // The save checks the name and the track and shows its own notices.
+  bool saved = track && track->SaveTrack(name);
+  UpdateLoadTrackTable();
+  TScreenMessage::ClearAll();
+  if (saved)
+    TScreenMessage::Create(screenW / 2, screenH / 2, LocaleText("CMESSAGE_TRACKSAVED"), 2000, 1.0f);
+  return 0;
+}
+
+int32_t EditorLoadTrack() {
+  // Loading nothing would only erase the track being built.
+  if (!tbl_Editor_LoadTrack || tbl_Editor_LoadTrack->SelectedItem() < 0) return 0;
+  std::string name = SelectedTrackName();
+  if (track) track->LoadTrack(name, false);
+  if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(name);
+  return 0;
+}
+
+int32_t EditorDeleteTrack() {
+  if (!tbl_Editor_LoadTrack || tbl_Editor_LoadTrack->SelectedItem() < 0) return 0;
+  if (DoMessage("CMESSAGE_DELETE", kQuestion, SelectedTrackName()) != 1) return 0;
+  // Read again after the question; only a file of the track folder is ever removed.
+  std::string name = SelectedTrackName();
+  if (tbl_Editor_LoadTrack->SelectedItem() >= 0 && IsValidTrackName(name))
+    DeleteFile(SavedTrackPath(name));
+  UpdateLoadTrackTable();
+  return 0;
+}
+
+int32_t EditorExit() {
+  if (DoMessage("CMESSAGE_QUITEDITOR", kQuestion) != 1) return 0;
+  if (track) {
+    track->editing = false;
+    track->Quit();
+  }
+  qel_SetScreen("screen_start", 1);
+  return 1;
+}

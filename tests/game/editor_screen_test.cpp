@@ -1,0 +1,286 @@
+// The editor's menu on the shipped GUI and a save folder of the test's own: saving under the
+// typed name, the list of saved tracks, loading, deleting, leaving, and the menu's buttons as the
+// dispatch runs them.
+#include "game/editor_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "game/dispatch.h"
+#include "game/gadgets.h"
+#include "game/message_box.h"
+#include "game/race_loop.h"
+#include "gui/qel.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/locale.h"
+#include "race/screen_message.h"
+#include "support/db_support.h"
+#include "support/front_end_support.h"
+#include "support/test_support.h"
+#include "track/tile_set.h"
+#include "track/track_file.h"
+#include "track/track_globals.h"
+
+namespace {
+
+void Select(qel_TGadget* source) {
+  qel_CreateEvent(qel_TEvent::GADGETSELECT, source, 0, 0, 0);
+}
+
+std::vector<std::string> ListedTracks() {
+  std::vector<std::string> names;
+  for (int row = 0; row < tbl_Editor_LoadTrack->CountItems(); ++row)
+    names.push_back(tbl_Editor_LoadTrack->GetText(row, 0));
+  return names;
+}
+
+class EditorScreenTest : public vqtest::FrontEndTest {
+ protected:
+  void SetUp() override {
+    FrontEndTest::SetUp();
+    // Leaving the editor stores the track's lap record.
+    db_ = std::make_unique<vqtest::TemplateDb>();
+    gSaveLoc = save_.path();
+    CreateDir(gSaveLoc + "Tracks/");
+    // The track's notices come up in the message box, as in the game.
+    SetTrackNoticeHandler([](const std::string& key) { DoMessage(key, kNotice); });
+    track = TTrack::Create();
+    // A built-in track passes every check of the save.
+    track->LoadTrack("Test_Track", false);
+    track->mode = TTrack::kEditorMenu;
+    track->editing = true;
+    SetUpScreen_Editor();
+    EveryFrame([this] {
+      if (!vqtest::MessageBoxOpen()) return;
+      boxes_.push_back(lbl_MessageBox_Description->GetText());
+      vqtest::PressKey(answer_ == 1 ? 13 : 27);
+    });
+  }
+  void TearDown() override {
+    SetTrackNoticeHandler(nullptr);
+    track.reset();
+    db_.reset();
+    gSaveLoc.clear();
+    FrontEndTest::TearDown();
+  }
+  void Touch(const std::string& name) { vqtest::WriteFile(gSaveLoc + "Tracks/" + name, "x"); }
+  bool Saved(const std::string& file) { return FileType(gSaveLoc + "Tracks/" + file) == 1; }
+
+  vqtest::TempDir save_;
+  std::unique_ptr<vqtest::TemplateDb> db_;
+  int answer_ = 1;
+};
+
+TEST_F(EditorScreenTest, TheMenuShowsTheSavedTracksThatCanBeLoadedInByteOrder) {
+  EXPECT_EQ(qel_ScreenName(), "screen_editor");
+  EXPECT_EQ(tbl_Editor_LoadTrack->CountItems(), 0);
+  EXPECT_EQ(tbl_Editor_LoadTrack->SelectedItem(), -1);
+
+  for (const char* file : {"b.trk", "a.trk", "notes.txt", ".trk", "B.trk", "Z.TRK", "c.trk.bak"})
+    Touch(file);
+  gRaceType = kRaceEliminator;
+  SetUpScreen_Editor();
+  // The whole name ".trk" names nothing that could be saved or deleted.
+  EXPECT_EQ(ListedTracks(), (std::vector<std::string>{"B", "a", "b"}));
+  EXPECT_EQ(tbl_Editor_LoadTrack->SelectedItem(), 0);
+  EXPECT_EQ(gRaceType, kRaceNormal);
+  // Its own screen-change event never reaches the dispatch.
+  EXPECT_EQ(qel_EventQueueSize(), 0);
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+}
+
+TEST_F(EditorScreenTest, SavingTakesTheTypedNameOrRefusesItWithOneNotice) {
+  const std::string refused = LocaleText("CMESSAGE_EDITORWARNING_TRACKNAME");
+  struct Case {
+    const char* typed;
+    const char* shown;  // in the name field afterwards
+    const char* file;   // written in the track folder, "" for none
+  };
+  const Case cases[] = {
+      {"", "Track_0", "Track_0.trk"},
+      {"Oval.trk", "Oval", "Oval.trk"},
+      {"Oval.TRK", "Oval.TRK", "Oval.TRK.trk"},
+      {".trk", "", ""},
+      {"../x", "../x", ""},
+      {"a/b", "a/b", ""},
+      {"Test_Track", "Test_Track", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    boxes_.clear();
+    tbl_Editor_LoadTrack->SelectItem(-1);
+    txt_Editor_TrackName->SetText(c.typed);
+    Select(btn_Editor_SaveTrack);
+    EXPECT_EQ(CheckQelInput(), 0);
+    EXPECT_EQ(txt_Editor_TrackName->GetText(), c.shown);
+    const std::vector<TScreenMessage>& messages = TScreenMessage::Messages();
+    if (*c.file) {
+      EXPECT_TRUE(Saved(c.file));
+      EXPECT_TRUE(boxes_.empty());
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].message, LocaleText("CMESSAGE_TRACKSAVED"));
+      EXPECT_EQ(messages[0].x, 400);
+      EXPECT_EQ(messages[0].y, 300);
+    } else {
+      EXPECT_EQ(boxes_, std::vector<std::string>{refused});
+      EXPECT_TRUE(messages.empty());
+    }
+    EXPECT_EQ(tbl_Editor_LoadTrack->SelectedItem(), 0);
+    EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  }
+  EXPECT_EQ(ReadDir(gSaveLoc + "Tracks").size(), 3u);
+  EXPECT_EQ(FileType(gSaveLoc + "x.trk"), 0);
+  EXPECT_EQ(ListedTracks(), (std::vector<std::string>{"Oval", "Oval.TRK", "Track_0"}));
+}
+
+TEST_F(EditorScreenTest, LoadingTakesTheSelectedTrackAndNothingWithoutOne) {
+  const size_t objects = track->l_objects.size();
+  txt_Editor_TrackName->SetText("Loop");
+  Select(btn_Editor_SaveTrack);
+  CheckQelInput();
+  track->EraseTrack();
+  track->l_objects.push_back(TTileData{0, 0, 96, 32, 0});
+  txt_Editor_TrackName->SetText("Unsaved");
+
+  // No row selected: the track being built stays.
+  tbl_Editor_LoadTrack->SelectItem(-1);
+  Select(btn_Editor_LoadTrack);
+  EXPECT_EQ(CheckQelInput(), 0);
+  EXPECT_EQ(track->l_objects.size(), 1u);
+  EXPECT_EQ(txt_Editor_TrackName->GetText(), "Unsaved");
+
+  tbl_Editor_LoadTrack->SelectItem(0);
+  Select(btn_Editor_LoadTrack);
+  EXPECT_EQ(CheckQelInput(), 0);
+  EXPECT_EQ(track->name, "Loop");
+  EXPECT_EQ(track->l_objects.size(), objects);
+  EXPECT_EQ(txt_Editor_TrackName->GetText(), "Loop");
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  EXPECT_EQ(qel_ScreenName(), "screen_editor");
+}
+
+TEST_F(EditorScreenTest, DeletingAsksWithTheNameAndRemovesOnlyThatFileOnYes) {
+  for (const char* file : {"a.trk", "b.trk"}) Touch(file);
+  UpdateLoadTrackTable();
+  tbl_Editor_LoadTrack->SelectItem(1);
+  const size_t objects = track->l_objects.size();
+
+  answer_ = 0;
+  Select(btn_Editor_DeleteTrack);
+  EXPECT_EQ(CheckQelInput(), 0);
+  EXPECT_EQ(boxes_, std::vector<std::string>{ReplaceItem(LocaleText("CMESSAGE_DELETE"), "b")});
+  EXPECT_TRUE(Saved("b.trk"));
+  EXPECT_EQ(tbl_Editor_LoadTrack->SelectedItem(), 1);
+
+  answer_ = 1;
+  Select(btn_Editor_DeleteTrack);
+  CheckQelInput();
+  EXPECT_FALSE(Saved("b.trk"));
+  EXPECT_TRUE(Saved("a.trk"));
+  EXPECT_EQ(ListedTracks(), std::vector<std::string>{"a"});
+  EXPECT_EQ(tbl_Editor_LoadTrack->SelectedItem(), 0);
+  EXPECT_EQ(track->l_objects.size(), objects);
+
+  // Nothing selected: no question.
+  boxes_.clear();
+  tbl_Editor_LoadTrack->SelectItem(-1);
+  Select(btn_Editor_DeleteTrack);
+  CheckQelInput();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(Saved("a.trk"));
+}
+
+TEST_F(EditorScreenTest, LeavingEndsTheRunOnYesAndTheLastAnswerDecidesTheResult) {
+  // No keeps the menu, and the result is 0 even after an earlier event of the call set 1.
+  answer_ = 0;
+  Select(btn_Leaderboard_OK);
+  Select(btn_Editor_Exit);
+  EXPECT_EQ(CheckQelInput(), 0);
+  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_QUITEDITOR")});
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  EXPECT_TRUE(track->editing);
+  EXPECT_EQ(qel_ScreenName(), "screen_editor");
+
+  answer_ = 1;
+  Select(btn_Editor_Exit);
+  EXPECT_EQ(CheckQelInput(), 1);
+  EXPECT_EQ(track->mode, TTrack::kEnded);
+  EXPECT_FALSE(track->editing);
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
+}
+
+TEST_F(EditorScreenTest, TheMenuButtonsSwitchToEditingAtTheirLevelOrActInTheMenu) {
+  struct Case {
+    qel_TButton* button;
+    int32_t level;
+  };
+  const Case cases[] = {
+      {btn_Editor_ControlsTrack, TTrack::kEditTrack},
+      {btn_Editor_ControlsObjects, TTrack::kEditObjects},
+      {btn_Editor_ControlsCheckPoints, TTrack::kEditCheckPoints},
+      {btn_Editor_ControlsRacingLine, TTrack::kEditRacingLine},
+      {btn_Editor_ControlsPitLane, TTrack::kEditPitLane},
+      {btn_Editor_ControlsWalls, TTrack::kEditWalls},
+      {btn_Editor_Continue, TTrack::kEditWalls},  // the level stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    track->mode = TTrack::kEditorMenu;
+    TTileSet::selectedtile = 3;
+    track->tileset->page = 1;
+    Select(c.button);
+    EXPECT_EQ(CheckQelInput(), 0);
+    EXPECT_EQ(track->mode, TTrack::kEditing);
+    EXPECT_EQ(track->editlevel, c.level);
+    const bool continued = c.button == btn_Editor_Continue;
+    EXPECT_EQ(TTileSet::selectedtile, continued ? 3 : 0);
+    EXPECT_EQ(track->tileset->page, continued ? 1 : 0);
+  }
+
+  track->mode = TTrack::kEditorMenu;
+  track->SetTrackColour(8);
+  Select(btn_Editor_ControlsBase);
+  CheckQelInput();
+  EXPECT_EQ(track->i_Colour, 1);
+  Select(btn_Editor_NewTrack);
+  CheckQelInput();
+  EXPECT_TRUE(track->l_objects.empty());
+  EXPECT_TRUE(track->l_waylines.empty());
+  EXPECT_EQ(track->tile_level[1][0][0].id, -1);
+  EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+  EXPECT_EQ(track->editlevel, TTrack::kEditWalls);
+  TTileSet::selectedtile = 0;
+}
+
+TEST_F(EditorScreenTest, AnEditorRunOpensOnTheTrackInTheMenuAndEndsWithTheExit) {
+  const size_t objects = track->l_objects.size();
+  track->mode = TTrack::kEnded;
+  track->editing = false;
+  track->scale = 0.5f;
+  txt_Editor_TrackName->SetText("Old");
+  Touch("a.trk");
+  Then([&] {
+    EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+    EXPECT_TRUE(track->editing);
+    EXPECT_EQ(track->racestatus, 1);
+    EXPECT_EQ(track->scale, 1.0f);
+    EXPECT_EQ(track->totallaps, 1000);
+    EXPECT_EQ(track->l_objects.size(), objects);
+    EXPECT_EQ(txt_Editor_TrackName->GetText(), LocaleText("New Track"));
+    EXPECT_EQ(ListedTracks(), std::vector<std::string>{"a"});
+    EXPECT_EQ(qel_ScreenName(), "screen_editor");
+    Select(btn_Editor_Exit);
+  });
+  EXPECT_EQ(TrackEditor(), 0);
+  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_QUITEDITOR")});
+  EXPECT_EQ(track->mode, TTrack::kEnded);
+  EXPECT_FALSE(track->editing);
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
+}
+
+}  // namespace
