@@ -440,6 +440,50 @@ TEST_F(RaceLoopTest, FinishRaceEstimatesBehindEveryTimeAndScoresThePlacesOfTheWh
   EXPECT_EQ(points, (std::vector<int32_t>{0, 10, 8, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(RaceLoopTest, TheRaceInformationShowsPlacesTimesAndLapsOrPointsWithThePlayerSelected) {
+  StartGrid();
+  // Ship 2 has finished, ship 3 is wrecked, the rest still race; ship 1 is the player's.
+  for (const auto& car : TCar::list) {
+    car->racefinishtime = car->id == 2 ? 61234 : 0;
+    car->damage = car->id == 3 ? 100 : 0;
+    car->lapscomplete = car->id == 2 ? 1 : (car->id == 4 ? 0 : -1);
+  }
+  struct Case {
+    int32_t race_type;
+    std::string title, finished_last, racing_last;
+  };
+  const Case cases[] = {{kRaceNormal, "Test_Track", "1", "0"},
+                        {kRaceTournament, "Race 2 : Test_Track", "10", "0"}};
+  for (const Case& c : cases) {
+    gRaceType = c.race_type;
+    racenum = 2;
+    track->UpdateRaceInfoTable();
+    EXPECT_EQ(qel_ScreenName(), "screen_raceinfo");
+    EXPECT_EQ(lbl_RaceInfo_Title->GetText(), c.title);
+    ASSERT_EQ(tbl_RaceInfo->CountItems(), 12);
+    // The finished ship leads; every ship's position is its row's place.
+    EXPECT_EQ(tbl_RaceInfo->GetText(0, 0), "1");
+    EXPECT_EQ(tbl_RaceInfo->GetText(0, 1), " " + TCar::SelectById(2)->name);
+    EXPECT_EQ(tbl_RaceInfo->GetText(0, 2), "01:01:234");
+    EXPECT_EQ(tbl_RaceInfo->GetText(0, 3), c.finished_last);
+    for (int row = 0; row < 12; ++row) {
+      const TCar& car = *TCar::list[static_cast<size_t>(row)];
+      EXPECT_EQ(car.position, row + 1);
+      if (car.id == 3) {
+        EXPECT_EQ(tbl_RaceInfo->GetText(row, 2), LocaleText("Eliminated"));
+      }
+      if (car.id != 2 && car.id != 3) {
+        EXPECT_EQ(tbl_RaceInfo->GetText(row, 2), LocaleText("Racing"));
+        EXPECT_EQ(tbl_RaceInfo->GetText(row, 3), c.racing_last);
+      }
+      if (car.controller == 1) {
+        EXPECT_EQ(tbl_RaceInfo->SelectedItem(), row);
+      }
+    }
+  }
+  racenum = 0;
+}
+
 // The records row of the track, or "none".
 std::string RecordRow(const std::string& name) {
   auto rows = vqtest::QueryColumn(
