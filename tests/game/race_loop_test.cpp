@@ -31,7 +31,9 @@
 #include "support/db_support.h"
 #include "support/front_end_support.h"
 #include "support/race_support.h"
+#include "track/tile_set.h"
 #include "track/track.h"
+#include "track/track_file.h"
 #include "track/track_globals.h"
 
 namespace {
@@ -558,18 +560,34 @@ TEST_F(RaceLoopTest, QuitStoresTheRecordRowAndAskesThePlayersNameUntilItFits) {
   EXPECT_EQ(RecordRow(""), "none");
 }
 
-TEST_F(RaceLoopTest, ARaceOnATrackThatCannotBeLoadedIsRefused) {
+TEST_F(RaceLoopTest, ARaceOnATrackThatCannotBeLoadedOrHasNoGridIsRefused) {
   StartGrid();
+  // A player's copy of Test_Track whose grid pieces were painted over.
+  const auto& tiles = track->tileset->tracktile_array;
+  for (auto& level : track->tile_level)
+    for (auto& column : level)
+      for (TTileData& cell : column) {
+        if (cell.id < 0 || cell.id >= static_cast<int32_t>(tiles.size())) continue;
+        const std::string& name = tiles[static_cast<size_t>(cell.id)].name;
+        if (name == "Track_10.png" || name == "Track_11.png" || name == "Track_12.png")
+          cell.id = -1;
+      }
+  ASSERT_FALSE(HasStartingGrid(*track));
+  ASSERT_TRUE(WriteTrackFile(*track, SavedTrackPath("No_Grid")));
+
   AnswerBoxes(1);
   chn_Music = AllocChannel();
   const auto history = bgm_History;
-  gRaceType = kRaceTournament;
-  EXPECT_EQ(Race("No_Such_Track"), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].find("No_Such_Track"), std::string::npos) << boxes_[0];
-  EXPECT_EQ(gRaceType, kRaceQuit);
-  EXPECT_EQ(bgm_History, history);  // no prompt, no race music
-  EXPECT_NE(track->mode, TTrack::kRacing);
+  for (const char* name : {"No_Such_Track", "No_Grid"}) {
+    boxes_.clear();
+    gRaceType = kRaceTournament;
+    EXPECT_EQ(Race(name), 0);
+    ASSERT_EQ(boxes_.size(), 1u) << name;  // the notice, and no pre-race prompt
+    EXPECT_NE(boxes_[0].find(name), std::string::npos) << boxes_[0];
+    EXPECT_EQ(gRaceType, kRaceQuit);
+    EXPECT_EQ(bgm_History, history);  // no race music
+    EXPECT_NE(track->mode, TTrack::kRacing);
+  }
   chn_Music.reset();
 }
 
