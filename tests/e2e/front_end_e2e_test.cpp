@@ -1,6 +1,6 @@
 // Plays the real game on an X server of its own with real mouse and key events: through the
-// settings window, a quick race set up down to the ship and quit from its pause menu, a control
-// rebound on the options screen, and out through the exit button.
+// settings window, a quick race set up down to the ship, started and quit from the pause menu,
+// a control rebound on the options screen, and out through the exit button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,21 +41,21 @@ TEST(FrontEndE2E, SetsUpARaceRebindsLeftAndLeavesThroughTheExitButton) {
   screen.Run("sleep 4");  // the loading screen
 
   // A quick race: Normal, Easy, the first track, the first ship. Escape answers the pre-race
-  // prompt, Escape pauses, the race is quit (Enter says yes) and the title music fades back in
-  // over the start screen.
+  // prompt; a few seconds into the race Escape pauses it, Quit Race and Enter end it, and the
+  // start screen comes back.
   click("pan_start/btn_quickrace");
   click("pan_chooseracetype/btn_normalrace");
   click("pan_choosedifficulty/btn_easy");
   click("pan_choosetrack/btn_ok");
   click("pan_chooseship/btn_ok");
-  screen.Run("sleep 2.5");
+  screen.Run("sleep 1");
   screen.Key("Escape");
-  screen.Run("sleep 2");
+  screen.Run("sleep 6");
   screen.Key("Escape");
   screen.Run("sleep 0.5");
   click("pan_racepaused/btn_quit");
   screen.Key("Return");
-  screen.Run("sleep 4");
+  screen.Run("sleep 2");
 
   // Steer left rebound to A, held a while as a player would, then OK.
   click("pan_start/btn_options");
