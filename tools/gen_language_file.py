@@ -79,8 +79,6 @@ TEXTS = [
      "Deine Rundenzeit konnte nicht gesendet werden."),
     ("CMESSAGE_OPTIONSNOTSAVED", "The options could not be saved: they last until you quit.",
      "Die Optionen konnten nicht gespeichert werden: Sie gelten bis zum Beenden."),
-    ("CMESSAGE_COMINGSOON", "Coming soon: this part of the game is still being built.",
-     "Bald verfügbar: Dieser Teil des Spiels wird noch gebaut."),
     ("CMESSAGE_GETKEY", "Press a key or a button", "Taste oder Knopf drücken"),
     ("CMESSAGE_TRACKSAVED", "Track saved", "Strecke gespeichert"),
     ("CMESSAGE_QUITEDITOR", "Leave the track editor? Changes not saved are lost.",
