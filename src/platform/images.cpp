@@ -75,10 +75,12 @@ TexturePage* NewSharedPage(bool filtered) {
   page->width = page->height = kPageSize;
   page->filtered = filtered;
   page->shared = true;
-  std::vector<uint8_t> pixels(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-  for (int y = 0; y < kWhiteBlock; ++y)
-    std::memset(&pixels[static_cast<size_t>(y) * kPageSize * 4], 255, kWhiteBlock * 4);
-  UploadTexture(page->texture, kPageSize, kPageSize, pixels.data(), filtered, false);
+  // Only the white block is written here: every image block is uploaded whole when placed, so
+  // the rest of the page needs no pixels yet (and no 16 MiB of zeros on the way).
+  UploadTexture(page->texture, kPageSize, kPageSize, nullptr, filtered, false);
+  const std::vector<uint8_t> white(static_cast<size_t>(kWhiteBlock) * kWhiteBlock * 4, 255);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA, GL_UNSIGNED_BYTE,
+                  white.data());
   ResetPage(*page);
   SharedPages().push_back(page);
   return page;
