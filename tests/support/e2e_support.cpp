@@ -1,5 +1,7 @@
 #include "support/e2e_support.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -199,10 +201,15 @@ std::string GameRun::ReleaseOutput() {
   std::string out;
   if (out_fd_ < 0) return out;
   char buf[4096];
-  // Up to 30 s of silence: a game that neither writes nor ends is left to Wait.
+  // Up to 30 s of silence: a game that neither writes nor ends is left to Wait. A signal (the
+  // end of an xdotool run started by another thread of the test) only interrupts the wait.
   pollfd p{out_fd_, POLLIN, 0};
-  while (poll(&p, 1, 30000) > 0) {
-    ssize_t n = read(out_fd_, buf, sizeof buf);
+  for (;;) {
+    const int ready = poll(&p, 1, 30000);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    const ssize_t n = read(out_fd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     out.append(buf, static_cast<size_t>(n));
   }
