@@ -43,13 +43,9 @@ const std::string kOut = std::string(VQ_BINARY_DIR) + "/front_end/";
 class FrontEndScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(vqtest::LoadShippedGui("en", 800, 600, false));
-    vqtest::TintShippedGui();
-    qel_SetGuiResolution(800, 600);
+    ASSERT_TRUE(vqtest::ShowShippedGui("en", 800, 600));
     gAppLoc = vqtest::DataDir();
     gSaveLoc = save_.path();
-    screenW = 800;
-    screenH = 600;
     db_ = std::make_unique<vqtest::TemplateDb>();
     SeedRnd(7);
     // Frames come 16 ms apart on the game's clock, without waiting for the display.

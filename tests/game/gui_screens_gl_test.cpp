@@ -138,11 +138,7 @@ std::string Time(int ms) {
 
 // The screens of the game window, filled with what a player sees after a few races.
 void ShowGame(const std::string& lang) {
-  ASSERT_TRUE(vqtest::LoadShippedGui(lang, 800, 600, false));
-  vqtest::TintShippedGui();
-  qel_SetGuiResolution(800, 600);
-  screenW = 800;
-  screenH = 600;
+  ASSERT_TRUE(vqtest::ShowShippedGui(lang, 800, 600));
   std::unique_ptr<StarField> stars = StarField::Create(40);
   auto starry = [&] { stars->draw(0.3, 0.0, 1.0); };
   auto picture = [](const std::string& file) {

@@ -54,13 +54,9 @@ void Press(int key) {
 class TournamentScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(vqtest::LoadShippedGui("en", 800, 600, false));
-    vqtest::TintShippedGui();
-    qel_SetGuiResolution(800, 600);
+    ASSERT_TRUE(vqtest::ShowShippedGui("en", 800, 600));
     gAppLoc = vqtest::DataDir();
     gSaveLoc = save_.path();
-    screenW = 800;
-    screenH = 600;
     db_ = std::make_unique<vqtest::TemplateDb>();
     SeedRnd(11);
     // Frames come 17 ms apart on the game's clock, without waiting for the display, so the

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/embedded_files.h"
+#include "common/globals.h"
 #include "gui/qel.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -46,6 +47,15 @@ void TintShippedGui() {
   }
   qel_SetGuiColour(tuning["colpanel"], tuning["colbutton"], tuning["coltext"],
                    std::stof(tuning["panalpha"]), tuning["col4"]);
+}
+
+bool ShowShippedGui(const std::string& locale, int width, int height) {
+  if (!LoadShippedGui(locale, width, height, false)) return false;
+  TintShippedGui();
+  qel_SetGuiResolution(width, height);
+  screenW = width;
+  screenH = height;
+  return true;
 }
 
 void UnloadShippedGui() {

@@ -18,6 +18,11 @@ bool LoadShippedGui(const std::string& locale, int width, int height, bool recor
 // transparency, as start-up does.
 void TintShippedGui();
 
+// The game's screens as a player sees them: a window of the size with the shipped GUI tinted
+// as start-up tints it, laid out for that size, and the screen size the game draws at. False
+// when the window or the language file cannot be opened.
+bool ShowShippedGui(const std::string& locale, int width, int height);
+
 // Forgets the GUI and the texts and closes the display.
 void UnloadShippedGui();
 
