@@ -123,9 +123,7 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
   ASSERT_TRUE(screen.ok());
   vqtest::TempDir home;
   const std::string save = home / "Documents/Velquor/";
-  vqtest::WriteFile(save + "Settings/Settings.ini",
-                    "screenw=1600\r\nscreenh=1200\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\n"
-                    "language=en\r\ndetail=1\r\ndebug=0\r\n");
+  vqtest::WriteGameSettings(save, kWidth, kHeight, false, false);
   const std::string shots = ShotsFolder();
   {
     GameRun game(home.path(), screen);

@@ -24,9 +24,7 @@ TEST(FrontEndE2E, SetsUpARaceRebindsLeftAndLeavesThroughTheExitButton) {
   vqtest::TempDir home;
   const std::string save = home / "Documents/Velquor/";
   // A window of the screen's one mode: the settings window keeps these choices on Enter.
-  vqtest::WriteFile(save + "Settings/Settings.ini",
-                    "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\n"
-                    "language=en\r\ndetail=1\r\ndebug=0\r\n");
+  vqtest::WriteGameSettings(save, 1024, 768, false, false);
   GameRun game(home.path(), screen);
   ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
   screen.Run("sleep 1");

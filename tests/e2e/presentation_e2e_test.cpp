@@ -80,10 +80,7 @@ class PresentationE2E : public testing::Test {
     screen.Key("Return");
   }
   void Settings(int width, int height, int fullscreen) {
-    vqtest::WriteFile(home_ / "Documents/Velquor/Settings/Settings.ini",
-                      "screenw=" + std::to_string(width) + "\r\nscreenh=" + std::to_string(height) +
-                          "\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=" + std::to_string(fullscreen) +
-                          "\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    vqtest::WriteGameSettings(home_ / "Documents/Velquor/", width, height, fullscreen != 0, true);
   }
 
   TPixmap splash_;

@@ -27,9 +27,7 @@ TEST(RaceE2E, RacesPausesEndsByDebugKeyQuitsFromThePauseMenuAndLeaves) {
   ASSERT_TRUE(screen.ok());
   vqtest::TempDir home;
   const std::string save = home / "Documents/Velquor/";
-  vqtest::WriteFile(save + "Settings/Settings.ini",
-                    "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\n"
-                    "language=en\r\ndetail=1\r\ndebug=1\r\n");
+  vqtest::WriteGameSettings(save, 800, 600, false, true);
   // Test_Track is no tournament's: as a player's track file it comes last in the track list.
   CreateDir(save + "Tracks/");
   vqtest::WriteFile(

@@ -237,6 +237,14 @@ int GameRun::Wait() {
   return status_;
 }
 
+void WriteGameSettings(const std::string& save, int width, int height, bool fullscreen,
+                       bool debug) {
+  WriteFile(save + "Settings/Settings.ini",
+            "screenw=" + std::to_string(width) + "\r\nscreenh=" + std::to_string(height) +
+                "\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=" + (fullscreen ? "1" : "0") +
+                "\r\nlanguage=en\r\ndetail=1\r\ndebug=" + (debug ? "1" : "0") + "\r\n");
+}
+
 int ColourDistance(uint32_t a, uint32_t b) {
   int d = 0;
   for (int shift : {0, 8, 16}) {

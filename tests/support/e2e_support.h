@@ -73,6 +73,11 @@ class GameRun {
   int status_ = -2;
 };
 
+// Writes the save folder's Settings/Settings.ini (save ends with "/") for a game of width x
+// height at 32 bits, in a window unless fullscreen, in English at full detail, with the log on
+// when debug.
+void WriteGameSettings(const std::string& save, int width, int height, bool fullscreen, bool debug);
+
 // The largest difference of one colour channel between the two pixels (0xAARRGGBB).
 int ColourDistance(uint32_t a, uint32_t b);
 
