@@ -11,8 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdotool imagemagick x11-apps
   python3 python3-pil python3-numpy
-  sox libsox-fmt-all vorbis-tools espeak-ng fontforge-nox
-  fonts-dejavu-core fonts-liberation2 fonts-ferrite-core
+  sox libsox-fmt-all vorbis-tools espeak-ng
+  fonts-dejavu-core fonts-liberation2 fonts-play
   clang libclang-rt-dev
 )
 
