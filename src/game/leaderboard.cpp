@@ -26,9 +26,10 @@ std::string_view WithoutFinalSlashes(std::string_view base) {
   return base;
 }
 
-// The lap time of a list pair, or -1 when it is not 1 to 10 decimal digits within the int range.
+// The lap time of a list pair: 0 (no time) for an empty field, else the value of 1 to 10 decimal
+// digits within the int range, or -1 for anything else.
 int64_t ReadLapTime(std::string_view text) {
-  if (text.empty() || text.size() > 10) return -1;
+  if (text.size() > 10) return -1;
   int64_t value = 0;
   for (char ch : text) {
     if (ch < '0' || ch > '9') return -1;

@@ -58,9 +58,10 @@ struct LeaderboardList {
   int result = 0;     // 1 when the reply was read to its end, else 0
 };
 
-// Reads a list reply: pairs of a driver and a lap time, each followed by a comma. A pair with
-// an empty driver, or a time that is not 1 to 10 decimal digits within the int range, gives no
-// row. The last row whose driver equals select is selected when the reply is read to its end.
+// Reads a list reply: pairs of a driver and a lap time, each followed by a comma. An empty time
+// is no time ("--:--:--"). A pair with an empty driver, or a time that is not up to 10 decimal
+// digits within the int range, gives no row. The last row whose driver equals select is selected
+// when the reply is read to its end.
 LeaderboardList ParseLeaderboardList(std::string_view reply, std::string_view select);
 
 // Fetches the track's list and reads it; failed when no usable address is set or the request
