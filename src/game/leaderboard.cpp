@@ -26,9 +26,10 @@ std::string_view WithoutFinalSlashes(std::string_view base) {
   return base;
 }
 
-// The lap time of a list pair, or -1 when it is not 1 to 10 decimal digits within the int range.
+// The lap time of a list pair: 0 (no time) for an empty field, else the value of 1 to 10 decimal
+// digits within the int range, or -1 for anything else.
 int64_t ReadLapTime(std::string_view text) {
-  if (text.empty() || text.size() > 10) return -1;
+  if (text.size() > 10) return -1;
   int64_t value = 0;
   for (char ch : text) {
     if (ch < '0' || ch > '9') return -1;
@@ -158,13 +159,15 @@ LeaderboardList ParseLeaderboardList(std::string_view reply, std::string_view se
   return list;
 }
 
-LeaderboardList FetchLeaderboard(const std::string& track, std::string_view select) {
+LeaderboardList FetchLeaderboard(const std::string& track, std::string_view select,
+                                 const std::function<void()>& while_waiting) {
   AppLog("RetrieveLeaderboard:" + track);
   LeaderboardList failed;
   failed.failed = true;
   LeaderboardSettings settings = LoadLeaderboardSettings();
   if (!UrlUsableOrLogged(settings)) return failed;
-  HttpReply reply = HttpGet(LeaderboardListAddress(settings.url, track), kLeaderboardMaxReply);
+  HttpReply reply =
+      HttpGet(LeaderboardListAddress(settings.url, track), kLeaderboardMaxReply, while_waiting);
   if (!reply.ok) {
     LogFailure(reply);
     return failed;
@@ -178,14 +181,14 @@ bool LeaderboardUploadAllowed(int best_lap) {
 }
 
 LeaderboardSubmit SubmitLeaderboardTime(std::string_view name, const std::string& track,
-                                        int best_lap) {
+                                        int best_lap, const std::function<void()>& while_waiting) {
   if (Utf8Length(name) < kLeaderboardMinName) return LeaderboardSubmit::kNameTooShort;
   LeaderboardSettings settings = LoadLeaderboardSettings();
   if (!UploadAllowed(best_lap, settings)) return LeaderboardSubmit::kNotSubmitted;
   std::string address = LeaderboardSubmitAddress(settings.url, LeaderboardDriverName(name), track,
                                                  best_lap, settings.word);
   AppLog("SubmitLaptime: " + address);
-  HttpReply reply = HttpGet(address, kLeaderboardMaxReply);
+  HttpReply reply = HttpGet(address, kLeaderboardMaxReply, while_waiting);
   if (reply.ok && reply.body.find(kAccepted) != std::string::npos)
     return LeaderboardSubmit::kSubmitted;
   if (reply.ok) reply.error = "not accepted";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,14 +59,17 @@ struct LeaderboardList {
   int result = 0;     // 1 when the reply was read to its end, else 0
 };
 
-// Reads a list reply: pairs of a driver and a lap time, each followed by a comma. A pair with
-// an empty driver, or a time that is not 1 to 10 decimal digits within the int range, gives no
-// row. The last row whose driver equals select is selected when the reply is read to its end.
+// Reads a list reply: pairs of a driver and a lap time, each followed by a comma. An empty time
+// is no time ("--:--:--"). A pair with an empty driver, or a time that is not up to 10 decimal
+// digits within the int range, gives no row. The last row whose driver equals select is selected
+// when the reply is read to its end.
 LeaderboardList ParseLeaderboardList(std::string_view reply, std::string_view select);
 
 // Fetches the track's list and reads it; failed when no usable address is set or the request
-// fails (no answer, a status other than 2xx, a reply over the limit).
-LeaderboardList FetchLeaderboard(const std::string& track, std::string_view select);
+// fails (no answer, a status other than 2xx, a reply over the limit). while_waiting is called
+// on this thread again and again while the request runs.
+LeaderboardList FetchLeaderboard(const std::string& track, std::string_view select,
+                                 const std::function<void()>& while_waiting = {});
 
 // True when a best lap may be submitted: a lap time above 0, and a usable address and word.
 // Asked before the player is asked for a name; logs why not.
@@ -75,6 +79,8 @@ enum class LeaderboardSubmit { kSubmitted, kNotSubmitted, kNameTooShort };
 
 // Submits the best lap under the name (cut to 12 characters): kSubmitted when the server
 // answers with "Time submitted!", kNameTooShort for a name of fewer than 2 characters (nothing
-// sent), else kNotSubmitted (nothing is sent when the upload is not allowed).
+// sent), else kNotSubmitted (nothing is sent when the upload is not allowed). while_waiting is
+// called on this thread again and again while the request runs.
 LeaderboardSubmit SubmitLeaderboardTime(std::string_view name, const std::string& track,
-                                        int best_lap);
+                                        int best_lap,
+                                        const std::function<void()>& while_waiting = {});

@@ -1,5 +1,8 @@
 #include "game/leaderboard_screen.h"
 
+#include <string>
+#include <vector>
+
 #include "common/text_helpers.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
@@ -11,6 +14,55 @@
 #include "platform/log.h"
 #include "race/car.h"
 #include "track/track_globals.h"
+
+namespace {
+
+// The table's rows as they stand, to be put back after a wait that brought no new list.
+struct TableRows {
+  struct Row {
+    std::vector<std::string> texts;
+    int data = 0;
+    qel_TObjectRef extra;
+    std::vector<TImage> images;
+  };
+  std::vector<Row> rows;
+  int selected = -1;
+};
+
+TableRows KeepRows() {
+  TableRows kept;
+  if (!tbl_Leaderboard) return kept;
+  for (int row = 0; row < tbl_Leaderboard->CountItems(); ++row)
+    kept.rows.push_back({tbl_Leaderboard->GetAllText(row), tbl_Leaderboard->GetData(row),
+                         tbl_Leaderboard->GetExtra(row), tbl_Leaderboard->GetAllImages(row)});
+  kept.selected = tbl_Leaderboard->SelectedItem();
+  return kept;
+}
+
+void PutBack(const TableRows& kept) {
+  if (!tbl_Leaderboard) return;
+  tbl_Leaderboard->ClearItems();
+  for (const TableRows::Row& row : kept.rows)
+    tbl_Leaderboard->AddItem(row.texts, row.data, row.extra, row.images);
+  tbl_Leaderboard->SelectItem(kept.selected);
+}
+
+// The table holds only the row that says a reply is awaited.
+void ShowWaitingRow() {
+  if (!tbl_Leaderboard) return;
+  tbl_Leaderboard->ClearItems();
+  tbl_Leaderboard->AddItem({"", LocaleText("Waiting for the server"), ""}, 0, nullptr, {});
+}
+
+// One frame while a request runs. Every click on the screen meanwhile is dropped, so nothing
+// acts until the reply or the time-out.
+void WaitingFrame() {
+  DoDisplay(0, 1, 0, "");
+  while (qel_PollEvent() != 0) {
+  }
+}
+
+}  // namespace
 
 int32_t ButtonLeaderboards() {
   if (track) track->Quit();
@@ -32,9 +84,10 @@ int32_t SetUpScreen_Leaderboards() {
 }
 
 int32_t RetrieveLeaderboard(const std::string& name_to_select) {
-  if (tbl_Leaderboard) tbl_Leaderboard->ClearItems();
-  LeaderboardList list = FetchLeaderboard(track ? track->name : "", name_to_select);
+  ShowWaitingRow();
+  LeaderboardList list = FetchLeaderboard(track ? track->name : "", name_to_select, WaitingFrame);
   if (!tbl_Leaderboard) return list.result;
+  tbl_Leaderboard->ClearItems();
   if (list.failed) {
     tbl_Leaderboard->AddItem({"", LocaleText("CMESSAGE_CANNOTCONNECT"), ""}, 0, nullptr, {});
     return 0;
@@ -55,16 +108,25 @@ int32_t SubmitLaptime() {
   }
   DoMessage("CMESSAGE_UPLOADNAME", kNotice, "", "", "", 1);
   const std::string name = txt_MessageBox_Txt ? txt_MessageBox_Txt->GetText() : "";
-  switch (SubmitLeaderboardTime(name, track ? track->name : "", best_lap)) {
+  // The list shown before the upload comes back when no new one replaces it.
+  const TableRows before = KeepRows();
+  bool waited = false;
+  auto waiting = [&waited] {
+    if (!waited) ShowWaitingRow();
+    waited = true;
+    WaitingFrame();
+  };
+  switch (SubmitLeaderboardTime(name, track ? track->name : "", best_lap, waiting)) {
     case LeaderboardSubmit::kNameTooShort:
       DoMessage("CMESSAGE_NAMETOOSHORT", kNotice);
       break;
     case LeaderboardSubmit::kSubmitted:
-      // A list that does not come back leaves its failure row, and no word of success.
-      if (RetrieveLeaderboard(LeaderboardDriverName(name)) != 0)
-        DoMessage("CMESSAGE_LEADERBOARDSUBMITTED", kNotice);
+      // The time is in even when the list that follows fails; the table then says so.
+      RetrieveLeaderboard(LeaderboardDriverName(name));
+      DoMessage("CMESSAGE_LEADERBOARDSUBMITTED", kNotice);
       break;
     case LeaderboardSubmit::kNotSubmitted:
+      if (waited) PutBack(before);
       DoMessage("CMESSAGE_LEADERBOARDNOTSUBMITTED", kNotice);
       break;
   }

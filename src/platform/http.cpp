@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -34,18 +37,9 @@ HttpReply Failed(std::string error) {
   return reply;
 }
 
-}  // namespace
-
-void StartHttp() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  g_start = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
-HttpReply HttpGet(const std::string& url, size_t max_body) {
-  StartHttp();
-  if (g_start != CURLE_OK) return Failed(curl_easy_strerror(g_start));
+// One whole transfer. Touches only what it is given and its own locals, so it may run on any
+// thread once libcurl has been started.
+HttpReply Transfer(const std::string& url, size_t max_body) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return Failed("cannot create a transfer");
 
@@ -79,6 +73,38 @@ HttpReply HttpGet(const std::string& url, size_t max_body) {
   } else {
     reply.ok = true;
   }
+  return reply;
+}
+
+}  // namespace
+
+void StartHttp() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  g_start = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpReply HttpGet(const std::string& url, size_t max_body,
+                  const std::function<void()>& while_waiting) {
+  // libcurl's global state is made on the caller's thread, never on the worker's.
+  StartHttp();
+  if (g_start != CURLE_OK) return Failed(curl_easy_strerror(g_start));
+  HttpReply reply;
+  std::atomic<bool> done = false;
+  std::thread worker;
+  try {
+    worker = std::thread([&] {
+      reply = Transfer(url, max_body);
+      done.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the transfer runs here, and the caller waits without its frames.
+    return Transfer(url, max_body);
+  }
+  while (while_waiting && !done.load(std::memory_order_acquire)) while_waiting();
+  // The worker is always joined before the reply and the address it uses go out of scope.
+  worker.join();
   return reply;
 }
 

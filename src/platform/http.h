@@ -1,9 +1,11 @@
-// HTTP requests: one blocking GET at a time over libcurl, bounded in time and in size. Only
-// http and https addresses are fetched, redirects are not followed, no proxy is used (not even
-// one named by the environment) and https peers are verified.
+// HTTP requests: one GET at a time over libcurl, bounded in time and in size. Only http and
+// https addresses are fetched, redirects are not followed, no proxy is used (not even one named
+// by the environment) and https peers are verified. The transfer runs on a thread of its own, so
+// the caller can go on drawing frames while it waits.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +22,12 @@ struct HttpReply {
 // Starts libcurl's global state; runs once.
 void StartHttp();
 
-// Fetches the address with one GET and waits for it to end. A failed transfer, a status other
+// Fetches the address with one GET and waits for it to end, within the time-outs. Meanwhile
+// while_waiting, when given, is called again and again on the calling thread (it may draw a
+// frame); the transfer itself touches nothing of the caller's. A failed transfer, a status other
 // than 2xx and a body of more than max_body bytes are failures; the reply then holds what came.
-HttpReply HttpGet(const std::string& url, size_t max_body);
+HttpReply HttpGet(const std::string& url, size_t max_body,
+                  const std::function<void()>& while_waiting = {});
 
 // The text with every byte outside A-Z, a-z, 0-9 and "-._~" written as "%" and two upper-case
 // hexadecimal digits (a space becomes "%20"): safe as a query value.

@@ -563,6 +563,13 @@ TEST(GuiTexts, EveryCaptionFitsItsGadgetInEveryLanguage) {
                LocaleText("settings_JOYNOTFOUND"), 2, std::string(lang) + " lbl_joypad");
     ExpectFits(dynamic_cast<qel_TLabel*>(qel_GetGadget("pan_leaderboard/lbl_time")),
                LocaleText("Your Time") + ": 00:00:000", 2, std::string(lang) + " lbl_time");
+    // The rows the leaderboard puts in its driver column by themselves, while it waits for the
+    // server and when no list came; the column's text starts 3 pixels in.
+    auto* board = dynamic_cast<qel_TTable*>(qel_GetGadget("pan_leaderboard/tbl_leaderboard"));
+    SetImageFont(board->gFont);
+    for (const char* key : {"Waiting for the server", "CMESSAGE_CANNOTCONNECT"})
+      EXPECT_LE(TextWidth(LocaleText(key)), board->gColumns[1]->gWidth - 3 - 6)
+          << lang << " " << key;
     qel_TGadget* combo = qel_GetGadget("pan_settings/cmb_screen");
     SetImageFont(combo->gFont);
     for (const char* key :

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/globals.h"
@@ -64,6 +66,9 @@ class LeaderboardScreenTest : public FrontEndTest {
     player->controller = 1;
     TCar::list.push_back(player);
     EveryFrame([this] {
+      // The game's clock runs on frames here, the server on real time: a frame that waits for
+      // the server takes a little real time, as it would on a display.
+      if (vqtest::LeaderboardWaiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       if (!vqtest::MessageBoxOpen()) return;
       if (txt_MessageBox_Txt->gMode != qel_TTextField::IDLE_MODE)
         txt_MessageBox_Txt->SetText(name_);  // the Enter ends the typing
@@ -112,6 +117,7 @@ class LeaderboardScreenTest : public FrontEndTest {
 };
 
 const Rows kAnnaBob = {{"1", "anna", "01:01:000"}, {"2", "bob", "01:02:500"}};
+const Rows kBefore = {{"7", "before", "00:00:001"}};
 
 TEST_F(LeaderboardScreenTest, TheListFillsTheTableOrSaysItCannotConnect) {
   const Rows kFailure = {{"", LocaleText("CMESSAGE_CANNOTCONNECT"), ""}};
@@ -138,7 +144,6 @@ TEST_F(LeaderboardScreenTest, TheListFillsTheTableOrSaysItCannotConnect) {
 }
 
 TEST_F(LeaderboardScreenTest, AnUploadSaysWhetherTheTimeWentIn) {
-  const Rows kBefore = {{"7", "before", "00:00:001"}};
   const std::string kName = LocaleText("CMESSAGE_UPLOADNAME"),
                     kSubmitted = LocaleText("CMESSAGE_LEADERBOARDSUBMITTED"),
                     kNotSubmitted = LocaleText("CMESSAGE_LEADERBOARDNOTSUBMITTED"),
@@ -168,7 +173,7 @@ TEST_F(LeaderboardScreenTest, AnUploadSaysWhetherTheTimeWentIn) {
        "nolist",
        "bob",
        62500,
-       {kName},
+       {kName, kSubmitted},
        {"submit", "list"},
        {{"", LocaleText("CMESSAGE_CANNOTCONNECT"), ""}},
        -1},
@@ -188,6 +193,83 @@ TEST_F(LeaderboardScreenTest, AnUploadSaysWhetherTheTimeWentIn) {
     EXPECT_EQ(SubmitLaptime(), 0) << c.note;
     EXPECT_EQ(boxes_, c.boxes) << c.note;
     EXPECT_EQ(Requests(), c.requests) << c.note;
+    EXPECT_EQ(Table(), c.rows) << c.note;
+    EXPECT_EQ(tbl_Leaderboard->SelectedItem(), c.selected) << c.note;
+  }
+}
+
+TEST_F(LeaderboardScreenTest, WhileTheListIsAwaitedTheScreenDrawsAndIgnoresClicks) {
+  server_.SetMode("hold");
+  int waiting = 0, listed = 0;
+  Click(btn_Leaderboard_Refresh);
+  Click(btn_Leaderboard_OK);
+  EveryFrame([&] {
+    if (vqtest::LeaderboardWaiting()) {
+      // The held list comes once both clicks have been made on the waiting screen.
+      if (++waiting == 10) server_.Release();
+    } else if (Table() == kAnnaBob && ++listed == 3) {
+      qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Leaderboard_OK, 0, 0, 0);
+    }
+  });
+  EXPECT_EQ(SetUpScreen_Leaderboards(), 0);
+  EXPECT_GE(waiting, 10);
+  // Neither click acted: one request, and the screen ended on the OK of the list's third frame.
+  EXPECT_EQ(Requests(), Strings{"list"});
+  EXPECT_EQ(listed, 3);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(LeaderboardScreenTest, AnUploadIsAwaitedWithTheWaitingRowThenSaysHowItWent) {
+  const std::string kName = LocaleText("CMESSAGE_UPLOADNAME");
+  struct Case {
+    const char* note;
+    const char* word;
+    Strings boxes;
+    Strings requests;
+    Rows rows;
+    int selected;
+  } cases[] = {
+      {"taken: the list follows with the driver's row",
+       vqtest::kLeaderboardWord,
+       {kName, LocaleText("CMESSAGE_LEADERBOARDSUBMITTED")},
+       {"submit", "list"},
+       kAnnaBob,
+       1},
+      {"refused: the list from before comes back",
+       "wrongword",
+       {kName, LocaleText("CMESSAGE_LEADERBOARDNOTSUBMITTED")},
+       {"submit"},
+       kBefore,
+       0},
+  };
+  server_.SetMode("hold");
+  size_t released = 0;
+  int held = 0, waiting = 0;
+  EveryFrame([&] {
+    if (!vqtest::LeaderboardWaiting()) return;
+    ++waiting;
+    // Each request the server holds has its answer after three frames with the waiting row.
+    if (Requests().size() > released && ++held == 3) {
+      server_.Release();
+      ++released;
+      held = 0;
+    }
+  });
+  TCar::list.front()->bestlaptime = 62500;
+  name_ = "bob";
+  for (const auto& c : cases) {
+    server_.ClearRequests();
+    released = 0;
+    held = waiting = 0;
+    vqtest::WriteLeaderboardSettings(server_.port(), c.word);
+    tbl_Leaderboard->ClearItems();
+    tbl_Leaderboard->AddItem(kBefore[0], 0, nullptr, {});
+    tbl_Leaderboard->SelectItem(0);
+    boxes_.clear();
+    EXPECT_EQ(SubmitLaptime(), 0) << c.note;
+    EXPECT_EQ(boxes_, c.boxes) << c.note;
+    EXPECT_EQ(Requests(), c.requests) << c.note;
+    EXPECT_GE(waiting, 3 * static_cast<int>(c.requests.size())) << c.note;
     EXPECT_EQ(Table(), c.rows) << c.note;
     EXPECT_EQ(tbl_Leaderboard->SelectedItem(), c.selected) << c.note;
   }

@@ -170,8 +170,8 @@ TEST_F(TournamentScreens, TheLeaderboardAfterAnUpload) {
   track->LoadTrack("Vedo", false);
   TCar::SetHumanRacer(1);
   TCar::SelectHumanCar()->bestlaptime = 62500;
-  // On the screen: the upload, the name typed into its prompt, both boxes answered, then the
-  // table with the driver's row and the screen's OK.
+  // On the screen, counting no frame that waits for the server: the upload, the name typed into
+  // its prompt, both boxes answered, then the table with the driver's row and the screen's OK.
   bool typed = false;
   int on_screen = 0;
   on_frame_ = [&] {
@@ -184,7 +184,7 @@ TEST_F(TournamentScreens, TheLeaderboardAfterAnUpload) {
       }
       return;
     }
-    if (qel_ScreenName() != "screen_leaderboards") return;
+    if (qel_ScreenName() != "screen_leaderboards" || vqtest::LeaderboardWaiting()) return;
     ++on_screen;
     if (on_screen == 5) {
       qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Leaderboard_Upload, 0, 0, 0);

@@ -8,6 +8,8 @@ request appends its raw request line (and, for a submission, the values as decod
   good     the list "anna,61000,bob,62500,"; a submission is accepted when its digest matches
            the word given on the command line
   slow     the good answer, but only after 20 seconds
+  hold     the good answer once the file <folder>/release appears (taken away then, so that it
+           lets one request through), or after a minute
   error    status 500, with a body that would otherwise pass for a list and an acceptance
   huge     the good answer padded to 1 MiB
   garbage  bytes that are no HTTP reply at all
@@ -39,6 +41,16 @@ def mode():
             return fh.read().strip() or "good"
     except OSError:
         return "good"
+
+
+def wait_for_release():
+    release = os.path.join(folder, "release")
+    for _ in range(6000):
+        try:
+            os.remove(release)
+            return
+        except OSError:
+            time.sleep(0.01)
 
 
 def record(lines):
@@ -95,6 +107,8 @@ class Handler(BaseHTTPRequestHandler):
             return
         if how == "slow":
             time.sleep(20)
+        if how == "hold":
+            wait_for_release()
         if how == "huge":
             body += b"anna,61000," * (1024 * 1024 // 11)
         self.answer(200, body)

@@ -12,6 +12,9 @@
 #include <cstdlib>
 
 #include "common/globals.h"
+#include "game/gadgets.h"
+#include "gui/qel.h"
+#include "platform/locale.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -50,12 +53,21 @@ void LeaderboardServer::SetMode(const std::string& mode) {
   WriteFile(folder_ + "mode", mode);
 }
 
+void LeaderboardServer::Release() {
+  WriteFile(folder_ + "release", "");
+}
+
 std::string LeaderboardServer::Requests() const {
   return ReadFile(folder_ + "requests.txt");
 }
 
 void LeaderboardServer::ClearRequests() {
   WriteFile(folder_ + "requests.txt", "");
+}
+
+bool LeaderboardWaiting() {
+  return tbl_Leaderboard && tbl_Leaderboard->CountItems() == 1 &&
+         tbl_Leaderboard->GetText(0, 1) == LocaleText("Waiting for the server");
 }
 
 int ClosedPort() {

@@ -23,6 +23,8 @@ class LeaderboardServer {
   int port() const { return port_; }
   // How it answers from the next request on (see the script).
   void SetMode(const std::string& mode);
+  // In the mode "hold": lets one request that is held, or the next one, have its answer.
+  void Release();
   // What it has recorded: each request line, and the values of each submission.
   std::string Requests() const;
   // Forgets what it has recorded.
@@ -33,6 +35,9 @@ class LeaderboardServer {
   pid_t pid_ = -1;
   int port_ = 0;
 };
+
+// True when the leaderboard table shows only the row that says a reply is awaited.
+bool LeaderboardWaiting();
 
 // A port on 127.0.0.1 where nothing listens: bound and closed again.
 int ClosedPort();
