@@ -168,7 +168,8 @@ class TTrack {
   // One logic update of the track, in every mode: first the camera (UpdateTrackScale). While
   // editing, Escape or the pause control opens the editor menu, the palette takes the clicks that
   // fall on it, and the mouse and the Delete key edit what the edit level edits; in the editor
-  // menu, Escape or the pause control returns to editing. Nothing more while racing or paused.
+  // menu, Escape or the pause control returns to editing, dropping the keys pressed on the menu.
+  // Nothing more while racing or paused.
   void Update();
 
   // Puts the palette's chosen track tile at the cell under the pointer with rotation currentrot,
