@@ -36,9 +36,8 @@ int32_t UpdateLoadTrackTable() {
   while (qel_PollEvent()) {
   }
   if (!tbl_Editor_LoadTrack) return 0;
-  // A name that cannot be saved, loaded or deleted is not offered.
   for (const std::string& name : PlayerTrackNames())
-    if (IsValidTrackName(name)) tbl_Editor_LoadTrack->AddItem({name}, 0, nullptr, {});
+    tbl_Editor_LoadTrack->AddItem({name}, 0, nullptr, {});
   tbl_Editor_LoadTrack->SelectItem(0);
   return 0;
 }
