@@ -85,8 +85,9 @@ class TTrack {
   bool SaveTrack(const std::string& track_name);
 
   // Reads the named track, built-in first, then from the save folder, with its lap record; false
-  // when it cannot be found or read, which leaves the track erased with no name or record.
-  bool ReadTrack(const std::string& track_name);
+  // when it cannot be found or read, which leaves the track erased with no name or record, or
+  // with keep_on_failure as it was.
+  bool ReadTrack(const std::string& track_name, bool keep_on_failure = false);
 
   // Works out the used part of the track level: the mini-map's size and offset and the camera's
   // first origin (logged).
@@ -129,6 +130,10 @@ class TTrack {
   // track that cannot be found or read leaves the track erased, and without a grid there is
   // neither prompt nor music.
   bool LoadTrack(const std::string& track_name, bool music);
+
+  // Loads the named track for editing, readied as LoadTrack readies it without music; false when
+  // it cannot be found or read, which leaves the track in hand as it was.
+  bool LoadTrackForEditor(const std::string& track_name);
 
   // Once a logic step, by mode: while editing, the digit keys choose the racing line being edited
   // (the last hit wins); while racing, the pause control or Escape pauses unless the player's race

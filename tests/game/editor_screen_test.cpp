@@ -181,6 +181,46 @@ TEST_F(EditorScreenTest, LoadingTakesTheSelectedTrackAndNothingWithoutOne) {
   EXPECT_EQ(qel_ScreenName(), "screen_editor");
 }
 
+TEST_F(EditorScreenTest, ATrackThatCannotBeLoadedIsNamedAndLeavesTheTrackAndItsNameAlone) {
+  const std::vector<uint8_t> good = EncodeTrack(*track);
+  // Each file is listed, as its name is one the folder may hold.
+  struct Case {
+    const char* name;
+    std::string bytes;  // "-" for a file gone since the list was filled
+  };
+  const Case cases[] = {
+      {"Empty", ""},
+      {"Cut", std::string(good.begin(), good.begin() + kTrackHeadBytes - 1)},
+      {"Huge", std::string(good.begin(), good.end()) + std::string(kMaxTrackFileBytes, '\0')},
+      {"Gone", "-"},
+  };
+  const std::string name_before = track->name;
+  const size_t objects = track->l_objects.size(), lines = track->l_waylines.size();
+  const int32_t cell = track->tile_level[1][3][0].id;
+  ASSERT_GT(objects, 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = std::string(c.name) + ".trk";
+    vqtest::WriteFile(gSaveLoc + "Tracks/" + file, c.bytes);
+    UpdateLoadTrackTable();
+    if (c.bytes == "-") DeleteFile(gSaveLoc + "Tracks/" + file);
+    ASSERT_EQ(ListedTracks(), std::vector<std::string>{c.name});
+    boxes_.clear();
+    txt_Editor_TrackName->SetText("Mine");
+    Select(btn_Editor_LoadTrack);
+    EXPECT_EQ(CheckQelInput(), 0);
+    EXPECT_EQ(boxes_,
+              std::vector<std::string>{ReplaceItem(LocaleText("CMESSAGE_TRACKNOTLOADED"), c.name)});
+    EXPECT_EQ(txt_Editor_TrackName->GetText(), "Mine");
+    EXPECT_EQ(track->name, name_before);
+    EXPECT_EQ(track->l_objects.size(), objects);
+    EXPECT_EQ(track->l_waylines.size(), lines);
+    EXPECT_EQ(track->tile_level[1][3][0].id, cell);
+    EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+    DeleteFile(gSaveLoc + "Tracks/" + file);
+  }
+}
+
 TEST_F(EditorScreenTest, KeysPressedOnTheMenuDoNotActOnTheTrackAfterwards) {
   // Each way back from the menu to editing, at a level whose list a Delete empties.
   struct Case {
