@@ -58,8 +58,8 @@ TEXTS = [
      "This track has no check-points yet, so it cannot be raced. Add them in the track editor.",
      "Diese Strecke hat noch keine Prüfpunkte und kann nicht gefahren werden. Füge sie im "
      "Streckeneditor hinzu."),
-    ("CMESSAGE_TRACKNOTLOADED", "The track $item could not be loaded, so the race is off.",
-     "Die Strecke $item konnte nicht geladen werden, das Rennen fällt aus."),
+    ("CMESSAGE_TRACKNOTLOADED", "The track $item could not be loaded.",
+     "Die Strecke $item konnte nicht geladen werden."),
     ("CMESSAGE_QUITRACE", "Quit this race?", "Dieses Rennen beenden?"),
     ("CMESSAGE_ELIMINATOR_WIN", "Last ship standing: you win the eliminator!",
      "Als letztes Schiff übrig: Du gewinnst die Ausscheidung!"),

@@ -135,7 +135,9 @@ void TTrack::Update() {
     if (MenuKeyHit()) {
       mode = kEditing;
       ShowMouse();
+      // What was pressed on the menu stays there: a Delete would empty the level's list.
       FlushMouse();
+      FlushKeys();
     }
   }
 }

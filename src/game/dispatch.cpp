@@ -44,9 +44,11 @@ constexpr EditLevelButton kEditLevelButtons[] = {
     {&btn_Editor_ControlsWalls, TTrack::kEditWalls},
 };
 
-// Back from the editor menu to editing; the click that got here does not act on the track.
+// Back from the editor menu to editing; neither the click that got here nor a key pressed on the
+// menu (a Delete, a digit typed into the name field) acts on the track.
 void ContinueEditing() {
   FlushMouse();
+  FlushKeys();
   if (track) track->mode = TTrack::kEditing;
   ShowMouse();
 }

@@ -36,9 +36,8 @@ int32_t UpdateLoadTrackTable() {
   while (qel_PollEvent()) {
   }
   if (!tbl_Editor_LoadTrack) return 0;
-  // A name that cannot be saved, loaded or deleted is not offered.
   for (const std::string& name : PlayerTrackNames())
-    if (IsValidTrackName(name)) tbl_Editor_LoadTrack->AddItem({name}, 0, nullptr, {});
+    tbl_Editor_LoadTrack->AddItem({name}, 0, nullptr, {});
   tbl_Editor_LoadTrack->SelectItem(0);
   return 0;
 }
@@ -62,7 +61,13 @@ int32_t EditorLoadTrack() {
   // Loading nothing would only erase the track being built.
   if (!tbl_Editor_LoadTrack || tbl_Editor_LoadTrack->SelectedItem() < 0) return 0;
   std::string name = SelectedTrackName();
-  if (track) track->LoadTrack(name, false);
+  if (!track) return 0;
+  // A file that cannot be loaded leaves the track and its name as they were, so that the next
+  // save cannot write an empty track over that file.
+  if (!track->LoadTrackForEditor(name)) {
+    DoMessage("CMESSAGE_TRACKNOTLOADED", kNotice, name);
+    return 0;
+  }
   if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(name);
   return 0;
 }

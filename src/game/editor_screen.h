@@ -21,7 +21,8 @@ int32_t UpdateLoadTrackTable();
 int32_t EditorSaveTrack();
 
 // Loads the selected saved track into the editor (no music) and puts its name in the name field;
-// nothing without a selected row. 0.
+// nothing without a selected row. A track that cannot be loaded is named in
+// "CMESSAGE_TRACKNOTLOADED" and leaves the track in hand and the name field as they were. 0.
 int32_t EditorLoadTrack();
 
 // Asks "CMESSAGE_DELETE" with the selected track's name and, on Yes, deletes that track's file

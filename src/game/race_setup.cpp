@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "race/car.h"
+#include "track/track_file.h"
 #include "track/track_globals.h"
 
 namespace {
@@ -115,8 +116,11 @@ std::vector<std::string> PlayerTrackNames() {
   static const std::string kExtension = ".trk";
   std::vector<std::string> names;
   for (const std::string& entry : ReadDir(gSaveLoc + "Tracks"))
-    if (entry.size() >= kExtension.size() && entry.ends_with(kExtension))
-      names.push_back(entry.substr(0, entry.size() - kExtension.size()));
+    if (entry.size() >= kExtension.size() && entry.ends_with(kExtension)) {
+      // A name that the loader refuses could never be raced, loaded or deleted.
+      std::string name = entry.substr(0, entry.size() - kExtension.size());
+      if (IsValidTrackName(name)) names.push_back(name);
+    }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -142,7 +146,13 @@ int32_t UpdateChooseTrackTable() {
 
 int32_t ButtonChooseTrack() {
   if (!tbl_ChooseTrack || tbl_ChooseTrack->SelectedItem() < 0) return 0;
-  OnToTheShipsUnless(!track || track->l_waylines.empty(), "CMESSAGE_DEMO_TRACK");
+  // The preview holds the selected row's track; a load that failed left it without a name.
+  const std::string name = tbl_ChooseTrack->GetText(-2, 0);
+  if (!track || track->name != name) {
+    DoMessage("CMESSAGE_TRACKNOTLOADED", kNotice, name);
+    return 0;
+  }
+  OnToTheShipsUnless(track->l_waylines.empty(), "CMESSAGE_DEMO_TRACK");
   return 0;
 }
 

@@ -21,17 +21,17 @@ int32_t ButtonChooseDifficulty(int32_t difficulty);
 std::string GetDifficultyString();
 
 // The player's track files of the save folder's "Tracks": the names less ".trk", which must end
-// them exactly, sorted byte by byte.
+// them exactly, that the save folder may hold (IsValidTrackName), sorted byte by byte.
 std::vector<std::string> PlayerTrackNames();
 
 // Fills the track list: every track of the tournament list once, at its first mention (names
-// compared exactly), then the player's track files of the save folder's "Tracks" (the names less
-// ".trk", which must end them exactly), sorted by name byte by byte; selects the first row and
+// compared exactly), then the player's track files (PlayerTrackNames); selects the first row and
 // loads its track as the preview (no music). 0.
 int32_t UpdateChooseTrackTable();
 
-// The track screen's OK: with a row selected, on to the ship screen, unless the previewed track
-// has no check-point line ("CMESSAGE_DEMO_TRACK"). 0.
+// The track screen's OK: with a row selected, on to the ship screen, unless the selected track
+// could not be loaded ("CMESSAGE_TRACKNOTLOADED" with its name) or has no check-point line
+// ("CMESSAGE_DEMO_TRACK"). 0.
 int32_t ButtonChooseTrack();
 
 // Fills the tournament list: name, number of races and the icon of the player's result at the

@@ -85,8 +85,9 @@ class TTrack {
   bool SaveTrack(const std::string& track_name);
 
   // Reads the named track, built-in first, then from the save folder, with its lap record; false
-  // when it cannot be found or read, which leaves the track erased with no name or record.
-  bool ReadTrack(const std::string& track_name);
+  // when it cannot be found or read, which leaves the track erased with no name or record, or
+  // with keep_on_failure as it was.
+  bool ReadTrack(const std::string& track_name, bool keep_on_failure = false);
 
   // Works out the used part of the track level: the mini-map's size and offset and the camera's
   // first origin (logged).
@@ -130,6 +131,10 @@ class TTrack {
   // neither prompt nor music.
   bool LoadTrack(const std::string& track_name, bool music);
 
+  // Loads the named track for editing, readied as LoadTrack readies it without music; false when
+  // it cannot be found or read, which leaves the track in hand as it was.
+  bool LoadTrackForEditor(const std::string& track_name);
+
   // Once a logic step, by mode: while editing, the digit keys choose the racing line being edited
   // (the last hit wins); while racing, the pause control or Escape pauses unless the player's race
   // is over, left Control with M switches debug mode and, in debug mode, left Control with D
@@ -168,7 +173,8 @@ class TTrack {
   // One logic update of the track, in every mode: first the camera (UpdateTrackScale). While
   // editing, Escape or the pause control opens the editor menu, the palette takes the clicks that
   // fall on it, and the mouse and the Delete key edit what the edit level edits; in the editor
-  // menu, Escape or the pause control returns to editing. Nothing more while racing or paused.
+  // menu, Escape or the pause control returns to editing, dropping the keys pressed on the menu.
+  // Nothing more while racing or paused.
   void Update();
 
   // Puts the palette's chosen track tile at the cell under the pointer with rotation currentrot,

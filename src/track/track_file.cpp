@@ -87,6 +87,52 @@ int SanitiseCells(TTrack& t) {
   return emptied;
 }
 
+// True for a size that DecodeTrack reads; logs why another is refused.
+bool IsTrackFileSize(size_t size) {
+  if (size < kTrackHeadBytes) {
+    AppLog(std::string(kError) + "Track file ends inside its grid (" + IntToString(size) +
+           " bytes)");
+    return false;
+  }
+  if (size > kMaxTrackFileBytes) {
+    AppLog(std::string(kError) + "Track file is larger than " + IntToString(kMaxTrackFileBytes) +
+           " bytes (" + IntToString(size) + " bytes)");
+    return false;
+  }
+  return true;
+}
+
+// The bytes of the named track, the built-in one first, then the save folder's file; false when
+// there is none, it cannot be read or it has a size that no track file has.
+bool ReadTrackBytes(const std::string& track_name, std::vector<uint8_t>& bytes) {
+  std::string source = "incbin::Inc/Tracks/" + track_name + ".trk";
+  StreamPtr stream = ReadStream(source);
+  if (!stream && IsValidTrackName(track_name)) {
+    source = SavedTrackPath(track_name);
+    stream = ReadStream(source);
+  }
+  if (!stream) {
+    AppLog(std::string(kError) + "Track not found: " + track_name);
+    return false;
+  }
+  // One byte past the largest track file is enough to refuse a larger one.
+  uint8_t chunk[65536];
+  while (bytes.size() <= kMaxTrackFileBytes) {
+    size_t n = stream->Read(chunk, std::min(sizeof chunk, kMaxTrackFileBytes + 1 - bytes.size()));
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  if (stream->failed()) {
+    AppLog(std::string(kError) + "Track could not be read: " + source);
+    return false;
+  }
+  if (!IsTrackFileSize(bytes.size())) {
+    AppLog(std::string(kError) + "Track refused: " + source);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsValidTrackName(const std::string& name) {
@@ -162,16 +208,7 @@ bool WriteTrackFile(const TTrack& t, const std::string& path) {
 }
 
 bool DecodeTrack(TTrack& t, const uint8_t* data, size_t size) {
-  if (size < kTrackHeadBytes) {
-    AppLog(std::string(kError) + "Track file ends inside its grid (" + IntToString(size) +
-           " bytes)");
-    return false;
-  }
-  if (size > kMaxTrackFileBytes) {
-    AppLog(std::string(kError) + "Track file is larger than " + IntToString(kMaxTrackFileBytes) +
-           " bytes (" + IntToString(size) + " bytes)");
-    return false;
-  }
+  if (!IsTrackFileSize(size)) return false;
   Reader in(data, size);
   t.SetTrackColour(in.Next());
   for (auto& level : t.tile_level)
@@ -301,41 +338,19 @@ bool TTrack::SaveTrack(const std::string& track_name) {
   return true;
 }
 
-bool TTrack::ReadTrack(const std::string& track_name) {
+bool TTrack::ReadTrack(const std::string& track_name, bool keep_on_failure) {
   AppLog("LoadTrack:" + track_name);
+  // The whole file is read and checked before the track in hand is touched.
+  std::vector<uint8_t> bytes;
+  const bool readable = ReadTrackBytes(track_name, bytes);
+  if (!readable && keep_on_failure) return false;
   EraseTrack();
   // A track that fails to load leaves no name or lap record behind, so nothing is ever recorded
   // under the previous track's name for the erased one.
   name.clear();
   laprecord = 0;
   lapholder.clear();
-
-  std::vector<uint8_t> bytes;
-  std::string source = "incbin::Inc/Tracks/" + track_name + ".trk";
-  StreamPtr stream = ReadStream(source);
-  if (!stream && IsValidTrackName(track_name)) {
-    source = SavedTrackPath(track_name);
-    stream = ReadStream(source);
-  }
-  if (!stream) {
-    AppLog(std::string(kError) + "Track not found: " + track_name);
-    return false;
-  }
-  // One byte past the largest track file is enough to refuse a larger one.
-  uint8_t chunk[65536];
-  while (bytes.size() <= kMaxTrackFileBytes) {
-    size_t n = stream->Read(chunk, std::min(sizeof chunk, kMaxTrackFileBytes + 1 - bytes.size()));
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  if (stream->failed()) {
-    AppLog(std::string(kError) + "Track could not be read: " + source);
-    return false;
-  }
-  if (!DecodeTrack(*this, bytes.data(), bytes.size())) {
-    AppLog(std::string(kError) + "Track refused: " + source);
-    return false;
-  }
+  if (!readable || !DecodeTrack(*this, bytes.data(), bytes.size())) return false;
 
   name = track_name;
   laprecord = GetDatabaseIntByString("laprecord", "records", "trackname", name);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +14,16 @@
 #include "game/dispatch.h"
 #include "game/gadgets.h"
 #include "game/message_box.h"
+#include "game/race_frame.h"
 #include "game/race_loop.h"
 #include "gui/qel.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/locale.h"
 #include "race/screen_message.h"
 #include "support/db_support.h"
+#include "support/editor_support.h"
 #include "support/front_end_support.h"
 #include "support/test_support.h"
 #include "track/tile_set.h"
@@ -30,6 +34,19 @@ namespace {
 
 void Select(qel_TGadget* source) {
   qel_CreateEvent(qel_TEvent::GADGETSELECT, source, 0, 0, 0);
+}
+
+// One logic step of an editor run, in the loop's order: the track's step, the GUI's events, the
+// editor's keys.
+void EditorStep() {
+  RaceModeStep();
+  CheckQelInput();
+  RaceStepTail();
+}
+
+void PressAndRelease(int key) {
+  InjectKey(key, true);
+  InjectKey(key, false);
 }
 
 std::vector<std::string> ListedTracks() {
@@ -162,6 +179,102 @@ TEST_F(EditorScreenTest, LoadingTakesTheSelectedTrackAndNothingWithoutOne) {
   EXPECT_EQ(txt_Editor_TrackName->GetText(), "Loop");
   EXPECT_EQ(track->mode, TTrack::kEditorMenu);
   EXPECT_EQ(qel_ScreenName(), "screen_editor");
+}
+
+TEST_F(EditorScreenTest, ATrackThatCannotBeLoadedIsNamedAndLeavesTheTrackAndItsNameAlone) {
+  const std::vector<uint8_t> good = EncodeTrack(*track);
+  // Each file is listed, as its name is one the folder may hold.
+  struct Case {
+    const char* name;
+    std::string bytes;  // "-" for a file gone since the list was filled
+  };
+  const Case cases[] = {
+      {"Empty", ""},
+      {"Cut", std::string(good.begin(), good.begin() + kTrackHeadBytes - 1)},
+      {"Huge", std::string(good.begin(), good.end()) + std::string(kMaxTrackFileBytes, '\0')},
+      {"Gone", "-"},
+  };
+  const std::string name_before = track->name;
+  const size_t objects = track->l_objects.size(), lines = track->l_waylines.size();
+  const int32_t cell = track->tile_level[1][3][0].id;
+  ASSERT_GT(objects, 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = std::string(c.name) + ".trk";
+    vqtest::WriteFile(gSaveLoc + "Tracks/" + file, c.bytes);
+    UpdateLoadTrackTable();
+    if (c.bytes == "-") DeleteFile(gSaveLoc + "Tracks/" + file);
+    ASSERT_EQ(ListedTracks(), std::vector<std::string>{c.name});
+    boxes_.clear();
+    txt_Editor_TrackName->SetText("Mine");
+    Select(btn_Editor_LoadTrack);
+    EXPECT_EQ(CheckQelInput(), 0);
+    EXPECT_EQ(boxes_,
+              std::vector<std::string>{ReplaceItem(LocaleText("CMESSAGE_TRACKNOTLOADED"), c.name)});
+    EXPECT_EQ(txt_Editor_TrackName->GetText(), "Mine");
+    EXPECT_EQ(track->name, name_before);
+    EXPECT_EQ(track->l_objects.size(), objects);
+    EXPECT_EQ(track->l_waylines.size(), lines);
+    EXPECT_EQ(track->tile_level[1][3][0].id, cell);
+    EXPECT_EQ(track->mode, TTrack::kEditorMenu);
+    DeleteFile(gSaveLoc + "Tracks/" + file);
+  }
+}
+
+TEST_F(EditorScreenTest, KeysPressedOnTheMenuDoNotActOnTheTrackAfterwards) {
+  // Each way back from the menu to editing, at a level whose list a Delete empties.
+  struct Case {
+    const char* what;
+    int32_t level;
+    std::function<void()> back;
+  };
+  const Case cases[] = {
+      {"Continue", TTrack::kEditCheckPoints, [] { Select(btn_Editor_Continue); }},
+      {"a level button", TTrack::kEditRacingLine, [] { Select(btn_Editor_ControlsRacingLine); }},
+      {"Escape", TTrack::kEditWalls, [] { PressAndRelease(vqtest::kKeyEscape); }},
+  };
+  const auto level_list = [](int32_t level) -> size_t {
+    switch (level) {
+      case TTrack::kEditCheckPoints:
+        return track->l_waylines.size();
+      case TTrack::kEditRacingLine:
+        return track->l_waypoints[track->currentracingline].size();
+      default:
+        return track->l_wallpoints.size();
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    track->LoadTrack("Test_Track", false);
+    track->mode = TTrack::kEditorMenu;
+    track->editlevel = c.level;
+    track->currentracingline = 0;
+    const size_t before = level_list(c.level);
+    ASSERT_GT(before, 0u);
+
+    // A Delete, then "7" typed into the name field, on the menu.
+    EditorStep();
+    PressAndRelease(vqtest::kKeyDelete);
+    PressAndRelease('7');
+    InjectChar('7');
+    EditorStep();
+    c.back();
+    EditorStep();
+    EXPECT_EQ(track->mode, TTrack::kEditing);
+    EditorStep();
+    EXPECT_EQ(track->editlevel, c.level);
+    EXPECT_EQ(level_list(c.level), before);
+    EXPECT_EQ(track->currentracingline, 0);
+
+    // Pressed while editing, they act.
+    PressAndRelease('7');
+    EditorStep();
+    EXPECT_EQ(track->currentracingline, 7);
+    track->currentracingline = 0;
+    PressAndRelease(vqtest::kKeyDelete);
+    EditorStep();
+    EXPECT_EQ(level_list(c.level), 0u);
+  }
 }
 
 TEST_F(EditorScreenTest, DeletingAsksWithTheNameAndRemovesOnlyThatFileOnYes) {

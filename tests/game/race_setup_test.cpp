@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/globals.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
+#include "game/message_box.h"
 #include "game/tournament.h"
 #include "gui/qel.h"
 #include "platform/database.h"
@@ -20,6 +22,7 @@
 #include "support/db_support.h"
 #include "support/front_end_support.h"
 #include "support/test_support.h"
+#include "track/track_file.h"
 #include "track/track_globals.h"
 
 namespace {
@@ -79,15 +82,20 @@ class RaceSetupTest : public FrontEndTest {
 TEST_F(RaceSetupTest, TournamentTracksComeOnceThenThePlayersTrackFilesInByteOrder) {
   TTournament::list = {Tournament("Neon Cup", {"Devuze", "Vedo", "Devuze"}),
                        Tournament("Far Cup", {"vedo", "Vedo", "Rurodu"})};
-  for (const char* file :
-       {"b.trk", "A.trk", "a.trk", "x.TRK", "y.trk.bak", "noext", ".trk", "Devuze.trk"})
+  // Names the loader refuses are not listed: empty, a leading dot, "..", over 64 characters.
+  const std::string longest(64, 'L'), too_long(65, 'L');
+  for (const std::string& file :
+       {std::string("b.trk"), std::string("A.trk"), std::string("a.trk"), std::string("x.TRK"),
+        std::string("y.trk.bak"), std::string("noext"), std::string(".trk"),
+        std::string("Devuze.trk"), std::string(".hidden.trk"), std::string("a..b.trk"),
+        longest + ".trk", too_long + ".trk"})
     vqtest::WriteFile(save_ / "Tracks/" + file, "");
   ButtonChooseDifficulty(2);
   EXPECT_EQ(qel_ScreenName(), "screen_choosetrack");
   EXPECT_EQ(OpDifficulty, 2);
-  EXPECT_EQ(
-      Column(tbl_ChooseTrack, 0),
-      (std::vector<std::string>{"Devuze", "Vedo", "vedo", "Rurodu", "", "A", "Devuze", "a", "b"}));
+  EXPECT_EQ(Column(tbl_ChooseTrack, 0),
+            (std::vector<std::string>{"Devuze", "Vedo", "vedo", "Rurodu", "A", "Devuze", longest,
+                                      "a", "b"}));
   // The first row is selected and previewed; the screen's own event is gone.
   EXPECT_EQ(tbl_ChooseTrack->SelectedItem(), 0);
   EXPECT_EQ(track->name, "Devuze");
@@ -100,23 +108,51 @@ TEST_F(RaceSetupTest, TournamentTracksComeOnceThenThePlayersTrackFilesInByteOrde
   EXPECT_EQ(tbl_ChooseTrack->CountItems(), 4);
 }
 
-TEST_F(RaceSetupTest, TheTrackOkGoesOnOnlyWithARowWhoseTrackHasCheckPointLines) {
+TEST_F(RaceSetupTest, TheTrackOkGoesOnOnlyWithARowWhoseTrackLoadedWithCheckPointLines) {
   TTournament::list = {Tournament("Neon Cup", {"Vedo", "Ghost"})};
+  TTrack bare;  // loads, but has no check-point line
+  const std::vector<uint8_t> encoded = EncodeTrack(bare);
+  const std::string good(encoded.begin(), encoded.end());
+  const std::pair<const char*, std::string> files[] = {
+      {"Bare", good},
+      {"Cut", good.substr(0, kTrackHeadBytes - 1)},
+      {"Empty", ""},
+      {"Huge", good + std::string(kMaxTrackFileBytes, '\0')},
+  };
+  for (const auto& [name, bytes] : files)
+    vqtest::WriteFile(save_ / "Tracks/" + name + ".trk", bytes);
   ButtonChooseDifficulty(1);
-  // A click on the row of a track without a file leaves the preview empty: OK refuses it.
-  tbl_ChooseTrack->SelectItem(1);
-  qel_CreateEvent(qel_TEvent::GADGETSELECT, tbl_ChooseTrack, 0, 0, 1);
-  CheckQelInput();
-  EXPECT_TRUE(track->l_waylines.empty());
-  ButtonChooseTrack();
-  EXPECT_EQ(boxes_, (std::vector<std::string>{LocaleText("CMESSAGE_DEMO_TRACK")}));
-  EXPECT_EQ(qel_ScreenName(), "screen_choosetrack");
-  EXPECT_EQ(tbl_ChooseTrack->SelectedItem(), 1);
+  ASSERT_EQ(Column(tbl_ChooseTrack, 0),
+            (std::vector<std::string>{"Vedo", "Ghost", "Bare", "Cut", "Empty", "Huge"}));
+
+  // A click on a row loads its track; OK then says why it cannot be raced and stays.
+  const std::string not_loaded = LocaleText("CMESSAGE_TRACKNOTLOADED");
+  struct Case {
+    int row;
+    std::string box;
+  };
+  const Case cases[] = {
+      {1, ReplaceItem(not_loaded, "Ghost")},  // no file at all
+      {2, LocaleText("CMESSAGE_DEMO_TRACK")}, {3, ReplaceItem(not_loaded, "Cut")},
+      {4, ReplaceItem(not_loaded, "Empty")},  {5, ReplaceItem(not_loaded, "Huge")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    boxes_.clear();
+    tbl_ChooseTrack->SelectItem(c.row);
+    qel_CreateEvent(qel_TEvent::GADGETSELECT, tbl_ChooseTrack, 0, 0, c.row);
+    CheckQelInput();
+    ButtonChooseTrack();
+    EXPECT_EQ(boxes_, std::vector<std::string>{c.box});
+    EXPECT_EQ(qel_ScreenName(), "screen_choosetrack");
+    EXPECT_EQ(tbl_ChooseTrack->SelectedItem(), c.row);
+  }
 
   // No row selected: nothing at all.
+  boxes_.clear();
   tbl_ChooseTrack->SelectItem(-1);
   ButtonChooseTrack();
-  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(qel_ScreenName(), "screen_choosetrack");
 
   tbl_ChooseTrack->SelectItem(0);
@@ -124,6 +160,7 @@ TEST_F(RaceSetupTest, TheTrackOkGoesOnOnlyWithARowWhoseTrackHasCheckPointLines) 
   CheckQelInput();
   EXPECT_EQ(track->name, "Vedo");
   ButtonChooseTrack();
+  EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(qel_ScreenName(), "screen_chooseship");
   EXPECT_EQ(tbl_ChooseShip->CountItems(), 12);
 }
