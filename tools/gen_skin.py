@@ -275,11 +275,11 @@ def german_flag(u, v):
 
 def main():
     frames = {
-        "panel.png": frame(0.85, 1.0, halo=0.45, inner=0.95),
+        "panel.png": frame(0.95, 1.0, halo=0.45, inner=0.95),
         "button.png": frame(0.30, 1.0, halo=0.30, inner=0.70),
         "textfield.png": frame(0.18, 0.80, inner=0.35),
         "combobox.png": frame(0.26, 0.95, inner=0.55),
-        "menu.png": frame(0.95, 1.0, halo=0.25, inner=1.0),
+        "menu.png": frame(1.0, 1.0, halo=0.25, inner=1.0),
         "progress.png": frame(0.25, 0.90, inner=0.45),
     }
     for name, img in frames.items():

@@ -1,5 +1,8 @@
 // The player's race display: laps, lap time and record, the held weapon, the damage meter and the
 // position ladder, all in screen pixels of the whole display.
+#include <algorithm>
+#include <string>
+
 #include "common/draw_helpers.h"
 #include "common/globals.h"
 #include "common/text_helpers.h"
@@ -20,6 +23,14 @@ constexpr int32_t kNoLapCounter = 99;  // eliminator and survival races run 99 l
 constexpr float kLadderScale = 0.75f;
 constexpr float kLadderTop = 124;
 constexpr float kLadderRow = 25;
+constexpr int32_t kTextColumn = 225;  // the texts of the upper right start this far from the edge
+constexpr int32_t kEdgeRoom = 3;      // and end at least this far from it
+
+// The left edge of a text of the upper right: its usual column, or as far left as the text
+// needs to end short of the screen's edge (a longer lap label, a wider font).
+float RightColumnX(const std::string& text) {
+  return static_cast<float>(std::min(screenW - kTextColumn, screenW - kEdgeRoom - TextWidth(text)));
+}
 
 // The held weapon's icon, or none.
 const TImage* WeaponIcon(int32_t weapon) {
@@ -65,21 +76,22 @@ void TCar::DrawRaceInfo() {
   }
 
   const int32_t total = track ? track->totallaps : 0;
-  const float right = static_cast<float>(screenW - 225);
   const float cx = static_cast<float>(screenW / 2);
 
   // Laps, lap time and record.
   if (laplabel.empty()) laplabel = LocaleText("Lap") + " ";
   const int32_t done = lapscomplete >= total ? total - 1 : lapscomplete;
   if (lapscomplete < 0) laptimetext = "--:--:--";
-  if (total < kNoLapCounter)
-    DrawMyText(laplabel + IntToString(done + 1) + " / " + IntToString(total), right, 10, 0, 0, 1,
-               1);
+  if (total < kNoLapCounter) {
+    const std::string counter = laplabel + IntToString(done + 1) + " / " + IntToString(total);
+    DrawMyText(counter, RightColumnX(counter), 10, 0, 0, 1, 1);
+  }
   if (lapstarttime > 0 && track && track->mode == TTrack::kRacing)
     laptimetext = GetStringTime(gMillisecs - lapstarttime, 0);
-  DrawMyText(laptimetext, right, 42, 0, 0, 1, 1);
+  DrawMyText(laptimetext, RightColumnX(laptimetext), 42, 0, 0, 1, 1);
   SetColor(0, 150, 0);
-  DrawMyText(GetStringTime(track ? track->laprecord : 0, 0), right, 74, 0, 0, 1, 1);
+  const std::string record = GetStringTime(track ? track->laprecord : 0, 0);
+  DrawMyText(record, RightColumnX(record), 74, 0, 0, 1, 1);
 
   // The weapon slot.
   SetScale(1, 1);

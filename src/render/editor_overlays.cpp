@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kKeyLeftControl = 162;
 constexpr int32_t kPaletteWidth = 64;
+constexpr int32_t kLevelNameColumn = 74;  // the level's name starts this far from the right edge
+constexpr int32_t kHelpMargin = 10;       // the key help's distance from the left edge
 constexpr float kGridLineEndY = 6000;
 constexpr float kGridLineEndX = 8000;
 
@@ -244,10 +246,13 @@ void TTileSet::DrawTileSetPanel(int32_t level) const {
   const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
   ResetDrawing(255, 255, 255, 1, kLightBlend);
   const LevelHelp& help = HelpOf(level);
-  PanelText(help.name, w - 74, 10);
-  PanelText("Escape: Options", 10, h - 130);
+  // A name too long for its column moves left until it keeps the help's margin to the edge.
+  const int32_t name_x =
+      std::min(screenW - kLevelNameColumn, screenW - kHelpMargin - TextWidth(help.name));
+  PanelText(help.name, static_cast<float>(name_x), 10);
+  PanelText("Escape: Options", kHelpMargin, h - 130);
   for (size_t i = 0; i < help.lines.size(); ++i)
-    PanelText(help.lines[i], 10, h - 110 + 20 * static_cast<float>(i));
+    PanelText(help.lines[i], kHelpMargin, h - 110 + 20 * static_cast<float>(i));
 
   if (MouseX() > screenW - kPaletteWidth && level < TTrack::kEditCheckPoints) {
     SetColor(64, 64, 64);

@@ -1,9 +1,15 @@
-// The race display: its pieces at their places on a real display, and the position ladder's
-// easing.
+// The race display: its pieces at their places on a real display, its texts on the screen in the
+// game's font in either language, and the position ladder's easing.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/globals.h"
+#include "common/text_helpers.h"
+#include "platform/locale.h"
+#include "platform/text.h"
 #include "race/car.h"
+#include "race/race_globals.h"
 #include "support/scene_support.h"
 #include "track/track.h"
 #include "track/track_globals.h"
@@ -62,6 +68,64 @@ TEST(RaceInfoTest, LapCounterAndDamageBarStandAtTheirPlacesForTheRaceType) {
     EXPECT_TRUE(Near(SceneWorld::Pixel(380, 88), Rgb{}));
   }
   gRaceType = kRaceNormal;
+}
+
+TEST(RaceInfoTest, TheUpperRightTextsEndOnTheScreenInEitherLanguageAndSize) {
+  // Each text stands at 225 pixels from the right edge, unless it would run closer than 3 to it.
+  constexpr int kColumn = 225, kRoom = 3;
+  struct Case {
+    int32_t laps, lapscomplete;  // 99 laps: no counter
+    const char* time;            // the lap time shown
+    bool green;                  // the record, drawn in green, else the counter or the time
+    int top;
+  };
+  const Case cases[] = {
+      {3, 0, "", false, 10},            // the counter, "Lap 1 / 3"
+      {5, 4, "", false, 10},            // "Lap 5 / 5"
+      {99, 0, "00:58:888", false, 42},  // the lap time
+      {99, 0, "", true, 74},            // the record
+  };
+  for (const char* language : {"en", "de"})
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+      SceneWorld world(w, h);
+      ASSERT_TRUE(world.open());
+      vqtest::GameTexts texts(language);
+      SetImageFont(fnt_Medium);
+      laplabel.clear();
+      TCar& car = world.AddShip(1, 0, 0);
+      car.controller = 1;
+      car.lapstarttime = 0;
+      track->mode = TTrack::kPaused;  // the lap time stands as it is
+      track->laprecord = 58888;
+      for (const Case& c : cases) {
+        track->totallaps = c.laps;
+        car.lapscomplete = c.lapscomplete;
+        laptimetext = c.time;
+        const std::string text = c.green ? GetStringTime(58888, 0)
+                                 : *c.time
+                                     ? c.time
+                                     : LocaleText("Lap") + " " + IntToString(c.lapscomplete + 1) +
+                                           " / " + IntToString(c.laps);
+        SCOPED_TRACE(testing::Message()
+                     << language << " " << w << "x" << h << " \"" << text << "\"");
+        SceneWorld::Clear();
+        car.DrawRaceInfo();
+        // Right of the weapon slot and above the ladder's first place text.
+        const vqtest::PixelBox box = SceneWorld::Lit(w / 2 + 64, c.top, w / 2 - 64, 48, [&](Rgb p) {
+          return c.green ? p.g > 60 && p.r < 30 : p.r > 60 && p.b > 60;
+        });
+        ASSERT_FALSE(box.empty());
+        EXPECT_LE(box.right, w - 1 - kRoom) << box;
+        if (w - kColumn + TextWidth(text) <= w - kRoom) {
+          EXPECT_GE(box.left, w - kColumn) << box;
+          EXPECT_LE(box.left, w - kColumn + 4) << box;
+        } else {
+          EXPECT_LT(box.left, w - kColumn) << box;
+        }
+      }
+    }
+  laptimetext.clear();
+  laplabel.clear();
 }
 
 TEST(RaceInfoTest, LadderIconsGlideToTheirRowsByTheGameSpeedPerFrame) {

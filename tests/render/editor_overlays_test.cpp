@@ -217,7 +217,7 @@ TEST(EditorOverlaysTest, TheKeyHelpNamesTheLevel) {
       if (r.x == 10 && r.y == 470) {
         EXPECT_EQ(r.text, "Escape: Options");
       }
-      if (r.x == 800 - 74 && r.y == 10) names.push_back(r.text);
+      if (r.x > 400 && r.y == 10) names.push_back(r.text);
     }
     EXPECT_EQ(help, c.help) << c.level;
     EXPECT_EQ(names, c.name ? std::vector<std::string>{c.name} : std::vector<std::string>{})

@@ -1,9 +1,14 @@
 // The mini-map on a real display: the track level's small pictures 16 pixels to a cell from the
 // map's offsets, each turned by its cell's rotation, the ships' markers over them, the track
-// screen's preview and the option that hides both.
+// screen's preview with its texts clear of the map and the option that hides both.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "common/draw_helpers.h"
 #include "common/globals.h"
+#include "platform/graphics.h"
 #include "race/car.h"
 #include "support/scene_support.h"
 #include "track/tile_set.h"
@@ -98,6 +103,79 @@ TEST_F(MiniMapTest, ThePreviewIsCentredInTheLayoutWithoutShipsAndNeedsCheckPoint
   const int x = 10 + 455 + 32, y = 20 + 202 + 16;
   EXPECT_TRUE(Near(SceneWorld::Pixel(x + 8, y + 8), Rgb{191, 191, 191}));
   EXPECT_EQ(SceneWorld::Light(0, 0, 60, 60), 0) << "no ship markers";
+}
+
+TEST(MiniMapPreviewTest, TheTextsStayOffTheMapAndInsideTheLayout) {
+  struct Case {
+    int first_row, last_row;  // the map's rows of the grid
+    const char* name;
+    bool usual_places;  // the name at 110, "Lap Record" at 420 of the layout
+  };
+  const Case cases[] = {
+      {8, 15, "Vedo", true},
+      {0, 23, "Vedo", false},                       // a map over the whole grid's height
+      {1, 22, "Vorezaz", false},                    // as tall as the built-in Vorezaz
+      {8, 15, "Neon_Harbour_Night_Circuit", true},  // wider than the texts' column
+  };
+  for (const char* language : {"en", "de"})
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+      SceneWorld world(w, h);
+      ASSERT_TRUE(world.open());
+      vqtest::GameTexts texts(language);
+      SetImageFont(fnt_Medium);
+      gOffSetX = (w - 800) / 2;
+      gOffSetY = (h - 600) / 2;
+      OpMap = 1;
+      // Green lines across each cell, with room between them for a text beneath to show.
+      for (TTile& t : track->tileset->tracktile_array)
+        t.imgmini = SceneWorld::MakeImage(
+            16, 16, [](int, int y) { return y % 4 == 0 ? 0xFF00FF00u : 0x00000000u; });
+      track->l_waylines = {TWayLine::Create(1, 0, 0)};
+      track->laprecord = 41234;
+      track->lapholder = "Kestrel_Nova";
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << language << " " << w << "x" << h << " rows "
+                                        << c.first_row << " to " << c.last_row << " " << c.name);
+        for (auto& column : track->tile_level[1])
+          for (TTileData& cell : column) cell = TTileData{};
+        for (int x = 4; x < 26; ++x)
+          for (int y = c.first_row; y <= c.last_row; ++y) track->tile_level[1][x][y].id = 0;
+        track->MeasureTrack();
+        track->name = c.name;
+        SceneWorld::Clear();
+        // The track screen draws the texts in red here, the map in green.
+        ResetDrawing(255, 0, 0, 1, kAlphaBlend);
+        track->DrawMiniMap(true);
+        const vqtest::PixelBox map =
+            SceneWorld::Lit(0, 0, w, h, [](vqtest::Rgb p) { return p.g > 60; });
+        ASSERT_FALSE(map.empty());
+        auto text = [](vqtest::Rgb p) { return p.r > 60 && p.g < 30; };
+        const vqtest::PixelBox above = SceneWorld::Lit(0, 0, w, map.top, text);
+        const vqtest::PixelBox beside =
+            SceneWorld::Lit(0, map.top, w, map.bottom - map.top + 1, text);
+        const vqtest::PixelBox below =
+            SceneWorld::Lit(0, map.bottom + 1, w, h - map.bottom - 1, text);
+        EXPECT_TRUE(beside.empty()) << "a text on the map at " << beside;
+        EXPECT_FALSE(above.empty()) << "no text above the map";
+        EXPECT_FALSE(below.empty()) << "no text below the map";
+        // Inside the layout, and no further left of the texts' column at 555 than its right edge
+        // lies to the right.
+        for (const vqtest::PixelBox& b : {above, below}) {
+          if (b.empty()) continue;
+          EXPECT_GE(b.left, gOffSetX + 310) << b;
+          EXPECT_LE(b.right, gOffSetX + 800 - 4) << b;
+          EXPECT_GE(b.top, gOffSetY + 3) << b;
+          EXPECT_LE(b.bottom, gOffSetY + 600 - 4) << b;
+        }
+        if (c.usual_places) {
+          EXPECT_GE(above.top, gOffSetY + 110) << above;
+          EXPECT_LT(above.top, gOffSetY + 130) << above;
+          EXPECT_GE(below.top, gOffSetY + 420) << below;
+          EXPECT_LT(below.top, gOffSetY + 430) << below;
+        }
+      }
+    }
+  gOffSetX = gOffSetY = 0;
 }
 
 TEST_F(MiniMapTest, TheMapOptionOffDrawsNothing) {

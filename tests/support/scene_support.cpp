@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/embedded_files.h"
+#include "app/presentation.h"
 #include "app/resources.h"
 #include "common/globals.h"
+#include "platform/locale.h"
+#include "support/test_support.h"
 #include "track/track_globals.h"
 
 namespace vqtest {
@@ -17,6 +21,27 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 bool Near(const Rgb& a, const Rgb& b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, const PixelBox& b) {
+  if (b.empty()) return os << "(nothing)";
+  return os << "(" << b.left << ", " << b.top << ") to (" << b.right << ", " << b.bottom << ")";
+}
+
+GameTexts::GameTexts(const std::string& language) {
+  for (const TPresentationStep& step : PresentationSteps()) {
+    const std::string_view name = step.name;
+    if (name == "fnt_Small" || name == "fnt_Medium") step.run();
+  }
+  LoadLocaleFile(DataDir() + "Languages/VQ.blf");
+  SetCurrentLocale(language);
+}
+
+GameTexts::~GameTexts() {
+  SetImageFont(nullptr);
+  fnt_Small = nullptr;
+  fnt_Medium = nullptr;
+  ResetLocale();
 }
 
 SceneWorld::SceneWorld(int width, int height, bool recording) : recording_(recording) {
@@ -67,6 +92,24 @@ int SceneWorld::Light(int x, int y, int width, int height) {
       most = std::max(most, static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)));
     }
   return most;
+}
+
+PixelBox SceneWorld::Lit(int x, int y, int width, int height,
+                         const std::function<bool(const Rgb&)>& test) {
+  TPixmap shot = GrabPixmap(x, y, width, height);
+  PixelBox box{x + width, y + height, x - 1, y - 1};
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i) {
+      uint32_t p = ReadPixel(shot, i, j);
+      if (!test({static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                 static_cast<int>(p & 255)}))
+        continue;
+      box.left = std::min(box.left, x + i);
+      box.top = std::min(box.top, y + j);
+      box.right = std::max(box.right, x + i);
+      box.bottom = std::max(box.bottom, y + j);
+    }
+  return box.empty() ? PixelBox{} : box;
 }
 
 TImage SceneWorld::White(int width, int height) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <string>
 
 #include "platform/graphics.h"
 #include "support/weapon_support.h"
@@ -20,6 +22,24 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c);
 // Within tolerance on each channel.
 bool Near(const Rgb& a, const Rgb& b, int tolerance = 3);
 
+// A rectangle of pixels from (left, top) to (right, bottom), both included.
+struct PixelBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool empty() const { return right < left; }
+};
+std::ostream& operator<<(std::ostream& os, const PixelBox& b);
+
+// The game's fonts as start-up loads them (fnt_Small, fnt_Medium) and the texts of the data
+// folder's language file in the language given, for as long as it lives. The display must be
+// open first.
+class GameTexts {
+ public:
+  explicit GameTexts(const std::string& language);
+  ~GameTexts();
+  GameTexts(const GameTexts&) = delete;
+  GameTexts& operator=(const GameTexts&) = delete;
+};
+
 class SceneWorld : public WeaponWorld {
  public:
   // recording true opens the display without a window, which keeps the draw calls.
@@ -34,6 +54,10 @@ class SceneWorld : public WeaponWorld {
   static Rgb Pixel(int x, int y);
   // The brightest channel sum over the rectangle: 0 when nothing is lit there.
   static int Light(int x, int y, int width, int height);
+  // The smallest box around the pixels of the rectangle whose colour passes the test; empty when
+  // none does.
+  static PixelBox Lit(int x, int y, int width, int height,
+                      const std::function<bool(const Rgb&)>& test);
 
   // An image of width x height whose pixels come from argb(x, y), its handle at the top left.
   template <typename F>
