@@ -1,5 +1,6 @@
 #include "game/leaderboard_screen.h"
 
+#include "common/globals.h"
 #include "common/text_helpers.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
@@ -27,7 +28,7 @@ int32_t SetUpScreen_Leaderboards() {
                LocaleText("Your Time") + ": " + GetStringTime(player ? player->bestlaptime : 0, 0));
   do {
     DoDisplay(0, 1, 0, "");
-  } while (CheckQelInput() == 0);
+  } while (CheckQelInput() == 0 && !QuitRequested());
   return 0;
 }
 
@@ -54,6 +55,7 @@ int32_t SubmitLaptime() {
     return 0;
   }
   DoMessage("CMESSAGE_UPLOADNAME", kNotice, "", "", "", 1);
+  if (QuitRequested()) return 0;  // the name prompt was cut short: nothing is sent
   const std::string name = txt_MessageBox_Txt ? txt_MessageBox_Txt->GetText() : "";
   switch (SubmitLeaderboardTime(name, track ? track->name : "", best_lap)) {
     case LeaderboardSubmit::kNameTooShort:
