@@ -97,8 +97,10 @@ int RunDialog(int resolution) {
     PollSystem();
     if (CheckSettingsInput() != 0) return 0;
     RefreshJoypadLabel(start, last_label);
-    if (KeyHit(kEnterKey)) ok = 1;
     Flip(-1);
+    // Read after the flip, which takes in the frame's last input: an Enter that came with an
+    // Escape or a close request still accepts the window.
+    if (KeyHit(kEnterKey)) ok = 1;
     if (KeyHit(kEscapeKey) || AppTerminate() || ok == 1) break;
   }
   if (ok == 0) return 0;

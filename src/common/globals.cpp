@@ -1,5 +1,7 @@
 #include "common/globals.h"
 
+#include "platform/input.h"
+
 std::string appName;
 std::string gAppLoc;
 std::string gSaveLoc;
@@ -40,6 +42,7 @@ TChannel chn_Explosions;
 TChannel chn_Weapons;
 TChannel chn_Radio;
 int gMillisecs = 0;
+bool gQuitRequested = false;
 int gRaceType = kRaceNormal;
 int OpView = 3;
 int OpBombZoom = 1;
@@ -61,4 +64,10 @@ std::string bgm_Title;
 
 float GetGameSpeed() {
   return ups > 0 ? static_cast<float>(cGameSpeed) / static_cast<float>(ups) : 1.0f;
+}
+
+bool QuitRequested() {
+  // The platform forgets a request once it has been read: it is kept here.
+  if (AppTerminate() != 0) gQuitRequested = true;
+  return gQuitRequested;
 }

@@ -102,6 +102,7 @@ int32_t GetNewControl() {
   int32_t start = gMillisecs;
   std::array<bool, 3> centred{};
   for (;;) {
+    if (QuitRequested()) return 0;
     if (int32_t code = HeldInput(centred)) return code;
     DoDisplay(0, 1, 0, "");
     if (gMillisecs - start > kNewControlWaitMs) return 0;

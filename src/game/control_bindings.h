@@ -18,7 +18,7 @@ std::string GetButtonLabel(int32_t control);
 // with a joystick its lowest button held as -(button + 1), else an axis pushed beyond 0.4 (X-,
 // X+, Y-, Y+, Z-, Z+ as -100 to -105; Z only while it reads above -1.1). An axis counts only once
 // it has been seen inside 0.4 of its centre during the wait, so one that rests pushed (a trigger)
-// never binds itself. 0 when nothing came within 5000 ms.
+// never binds itself. 0 when nothing came within 5000 ms or a close request (QuitRequested) came.
 int32_t GetNewControl();
 
 // After control i was rebound: Escape on any control but pause becomes unbound, every other

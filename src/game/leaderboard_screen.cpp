@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/globals.h"
 #include "common/text_helpers.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
@@ -79,7 +80,7 @@ int32_t SetUpScreen_Leaderboards() {
                LocaleText("Your Time") + ": " + GetStringTime(player ? player->bestlaptime : 0, 0));
   do {
     DoDisplay(0, 1, 0, "");
-  } while (CheckQelInput() == 0);
+  } while (CheckQelInput() == 0 && !QuitRequested());
   return 0;
 }
 
@@ -107,6 +108,7 @@ int32_t SubmitLaptime() {
     return 0;
   }
   DoMessage("CMESSAGE_UPLOADNAME", kNotice, "", "", "", 1);
+  if (QuitRequested()) return 0;  // the name prompt was cut short: nothing is sent
   const std::string name = txt_MessageBox_Txt ? txt_MessageBox_Txt->GetText() : "";
   // The list shown before the upload comes back when no new one replaces it.
   const TableRows before = KeepRows();
@@ -122,7 +124,7 @@ int32_t SubmitLaptime() {
       break;
     case LeaderboardSubmit::kSubmitted:
       // The time is in even when the list that follows fails; the table then says so.
-      RetrieveLeaderboard(LeaderboardDriverName(name));
+      if (!QuitRequested()) RetrieveLeaderboard(LeaderboardDriverName(name));
       DoMessage("CMESSAGE_LEADERBOARDSUBMITTED", kNotice);
       break;
     case LeaderboardSubmit::kNotSubmitted:

@@ -80,10 +80,12 @@ int32_t Main() {
   LoadOptions();
   for (int32_t number = 1; number <= 12; ++number) TCar::Create(0, number);
   LoadMusicTrack(-1);
-  do {
+  // A close request ends the loop as the exit button does; the database is closed once after it.
+  while (!QuitRequested()) {
     SetChannelVolume(chn_Music, OpVolumeMusic);
     DoDisplay(0, 1, 0, "");
-  } while (CheckQelInput() == 0);
+    if (CheckQelInput() != 0) break;
+  }
   return 0;
 }
 

@@ -6,7 +6,7 @@
 
 // The menu loop: shows "screen_start", loads the options, makes the twelve ships, starts the
 // title music, then draws a menu frame and hands the GUI's events to the dispatch until the
-// dispatch asks it to end. 0.
+// dispatch asks it to end or the player asks the game to end (QuitRequested). 0.
 int32_t Main();
 
 // Draws and presents one front-end frame and refreshes the game clock. particles 1 adds random

@@ -102,8 +102,9 @@ int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& 
   qel_OpenPopUp(kBack);
   qel_OpenPopUp(kFore);
 
+  // A close request answers as No or Escape would, over any answer of the same pass.
   int32_t answer = -1;
-  while (answer < 0) {
+  while (answer < 0 && !QuitRequested()) {
     DoDisplay(0, 1, 0, "");
     if (!Typing()) {
       if (KeyHit(kEnter) > 0) answer = 1;
@@ -115,6 +116,7 @@ int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& 
       if (IsSource(qel_EventSource(), btn_MessageBox_No)) answer = 0;
     }
   }
+  if (QuitRequested()) answer = 0;
 
   qel_ClosePopUp(kFore);
   qel_ClosePopUp(kBack);

@@ -124,7 +124,9 @@ int32_t FadeMusic(int32_t prompt) {
     if (volume == 0 && prompt != 0)
       text = LocaleText("Press Shoot to continue") + " (" + GetButtonLabel(kControlShoot) + ")";
     DoDisplay(0, 0, prompt, text);
-    if (KeyHit(kEscape) > 0 || ButtonHit(kControlShoot) != 0 || (volume == 0 && prompt == 0)) break;
+    if (KeyHit(kEscape) > 0 || ButtonHit(kControlShoot) != 0 || (volume == 0 && prompt == 0) ||
+        QuitRequested())
+      break;
   }
   if (prompt != 0) PlaySound(snd_Click, chn_FX);
   StopChannel(chn_Music);

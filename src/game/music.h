@@ -17,6 +17,6 @@ int32_t LoadMusicTrack(int32_t n);
 // Fades chn_Music from OpVolumeMusic to silence, 0.01 a step with steps more than 16 ms apart,
 // one frame a pass, and stops it. With prompt not 0 the frames show the instructions picture and,
 // once silent, the blinking "Press Shoot to continue" with the shoot control's name; it then
-// waits for the player and ends with a click. Escape or the shoot control ends it at once in
-// either form; presses from before the call do not count. 0.
+// waits for the player and ends with a click. Escape, the shoot control or a close request
+// (QuitRequested) ends it at once in either form; presses from before the call do not count. 0.
 int32_t FadeMusic(int32_t prompt);

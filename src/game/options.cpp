@@ -180,7 +180,9 @@ int32_t ButtonOptionsOK() {
 }
 
 void RebindControl(int32_t control) {
-  OpControls[static_cast<size_t>(control)] = GetNewControl();
+  const int32_t code = GetNewControl();
+  // A wait that a close request cut short keeps the binding as it was.
+  if (!QuitRequested()) OpControls[static_cast<size_t>(control)] = code;
   FlushKeys();
   FlushJoy(-1);
   CheckControls(control);

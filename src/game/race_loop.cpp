@@ -66,6 +66,17 @@ void DrawByMode(float tween) {
   TScreenMessage::DrawAll();
 }
 
+// The end of a run that a close request cut short: as Quit Race or the editor's exit leave it,
+// with nothing of the race kept (TTrack::Quit sees the request).
+void EndRunForQuit() {
+  AppLog("RaceEngine Finished: the game was asked to end");
+  if (!track) return;
+  if (track->mode == TTrack::kRacing || track->mode == TTrack::kPaused) gRaceType = kRaceQuit;
+  track->editing = false;
+  if (track->mode != TTrack::kEnded) track->Quit();
+  qel_SetScreen("screen_start", 1);
+}
+
 }  // namespace
 
 int32_t RaceEngine() {
@@ -82,6 +93,11 @@ int32_t RaceEngine() {
       RaceModeStep();
       if (CheckQelInput() != 0) {
         AppLog("RaceEngine Finished");
+        return 0;
+      }
+      // A close request, also one that came while a box of the dispatch waited, ends the run.
+      if (QuitRequested()) {
+        EndRunForQuit();
         return 0;
       }
       RaceStepTail();

@@ -8,7 +8,10 @@
 // the real time that has passed in whole logic steps of update_time ms (each step: the world by
 // track mode, the dispatch, the race keys, the announcer), then draws one frame between the last
 // two steps. The dispatch's non-zero result ends the run at once, in the middle of a pass, with
-// no frame drawn and the rest of the time kept for the next run. 0.
+// no frame drawn and the rest of the time kept for the next run. A close request (QuitRequested)
+// ends it in the same way after the next step's dispatch, as Quit Race or the editor's exit
+// would, but keeping nothing of the race: gRaceType 0 after a race, the race's state cleared,
+// "screen_start" shown. 0.
 int32_t RaceEngine();
 
 // Draws and presents one frame of the race or editor by track mode at tween (0 the last step

@@ -25,7 +25,8 @@ constexpr int kNameMax = 12;
 void AskRecordHolder(TTrack& t) {
   for (;;) {
     DoMessage("CMESSAGE_NEWRECORD", kNotice, "", "", "", 1);
-    if (!txt_MessageBox_Txt) return;
+    // A close request while the box waits leaves the record with the ship's name.
+    if (!txt_MessageBox_Txt || QuitRequested()) return;
     t.lapholder = txt_MessageBox_Txt->GetText();
     const int length = Utf8Length(t.lapholder);
     if (length < kNameMin) {
@@ -64,14 +65,17 @@ std::string VerdictKey(const TCar& player) {
 }  // namespace
 
 void TTrack::Quit() {
-  FinishRace();
-  const TCar* player = TCar::SelectHumanCar();
-  const int stored = GetDatabaseIntByString("laprecord", "records", "trackname", name);
-  if (player && stored != laprecord && lapholder == player->name) AskRecordHolder(*this);
-  StoreRecord(*this);
-  if (player) {
-    const std::string verdict = VerdictKey(*player);
-    if (!verdict.empty()) DoMessage(verdict, kNotice);
+  // A run that a close request ends keeps nothing: no result, no record row, no verdict.
+  if (!QuitRequested()) {
+    FinishRace();
+    const TCar* player = TCar::SelectHumanCar();
+    const int stored = GetDatabaseIntByString("laprecord", "records", "trackname", name);
+    if (player && stored != laprecord && lapholder == player->name) AskRecordHolder(*this);
+    StoreRecord(*this);
+    if (player) {
+      const std::string verdict = VerdictKey(*player);
+      if (!verdict.empty()) DoMessage(verdict, kNotice);
+    }
   }
   mode = kEnded;
   radioqueue.clear();

@@ -160,6 +160,9 @@ int32_t StartTournament() {
   // tracks after it are passed over and nothing is kept.
   racenum = 1;
   for (const std::string& track_name : tournament->l_tracknames) {
+    // A close request stops the tournament as a quit race does; a race that ended before it
+    // keeps its standings and, the last one, the tournament's result.
+    if (QuitRequested()) break;
     if (gRaceType == kRaceTournament) RunRace(track_name);
     if (gRaceType == kRaceTournament) {
       const int32_t place = UpdateRaceInfoTable_Tournament();
@@ -167,7 +170,7 @@ int32_t StartTournament() {
       if (last) SettleResult(*tournament, column, place);
       do {
         DoDisplay(last && place == 1 ? 1 : 0, 1, 0, "");
-      } while (CheckQelInput() == 0);
+      } while (CheckQelInput() == 0 && !QuitRequested());
     }
     ++racenum;
   }

@@ -8,7 +8,8 @@
 
 // Runs the tournament of the tournament list's selected row at the chosen difficulty and returns
 // when it is over, or when one of its races was quit or could not be run (gRaceType 0 then, and
-// nothing is stored). After the last race: the medal message over the standings, the place kept
+// nothing is stored), or at a close request (QuitRequested; no race after it, and standings that
+// wait end at once). After the last race: the medal message over the standings, the place kept
 // when it beats the stored one (-2 for every race won), the tournament named by `unlocks` opened
 // at this difficulty after a place of 1 to 3 and its ship group after a win, each unlock's
 // message shown only once it is stored. 0.

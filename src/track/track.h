@@ -151,7 +151,8 @@ class TTrack {
   // Ends the race or editor run: the result (FinishRace), the player's name for a new lap record
   // set by the player's ship, the track's record row stored, the verdict of an eliminator or
   // survival race; then mode 0, the announcer's queue, the ships' channels, the on-screen
-  // messages and the projectiles cleared.
+  // messages and the projectiles cleared. Once the game has been asked to end (QuitRequested)
+  // only the clearing is done; a close request during the name prompt keeps the ship's name.
   void Quit();
 
   // Closes the race's result: every computer ship still racing gets an estimated finish time

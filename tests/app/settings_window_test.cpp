@@ -126,10 +126,25 @@ TEST_F(SettingsWindowTest, OutcomesOfThePlayersInput) {
        0, kSaved, -1},
       {"Enter and Escape in one frame",
        [](int frame) {
-         if (frame == 2) InjectKey(13, true);  // counted in frame 3, before its Escape
-         if (frame == 3) InjectKey(27, true);
+         if (frame != 2) return;
+         InjectKey(13, true);
+         InjectKey(27, true);
        },
        -1, kAccepted, -1},
+      {"Enter and the window closed in one frame",
+       [](int frame) {
+         if (frame != 2) return;
+         InjectKey(13, true);
+         InjectQuitRequest();
+       },
+       -1, kAccepted, -1},
+      {"Escape and the window closed in one frame",
+       [](int frame) {
+         if (frame != 2) return;
+         InjectKey(27, true);
+         InjectQuitRequest();
+       },
+       0, kSaved, -1},
       {"the other language picked",
        [](int frame) {
          if (frame == 2) cmb_Language->SelectItem(GetLanguageNum("en"));

@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "game/gadgets.h"
 #include "gui/qel.h"
+#include "platform/input.h"
 #include "platform/locale.h"
 #include "race/car.h"
 #include "support/front_end_support.h"
@@ -273,6 +274,16 @@ TEST_F(LeaderboardScreenTest, AnUploadIsAwaitedWithTheWaitingRowThenSaysHowItWen
     EXPECT_EQ(Table(), c.rows) << c.note;
     EXPECT_EQ(tbl_Leaderboard->SelectedItem(), c.selected) << c.note;
   }
+}
+
+TEST_F(LeaderboardScreenTest, ANamePromptCutShortByACloseRequestSendsNothing) {
+  TCar::list.front()->bestlaptime = 62500;
+  name_ = "bob";
+  EveryFrame([] {
+    if (vqtest::MessageBoxOpen()) InjectQuitRequest();
+  });
+  EXPECT_EQ(SubmitLaptime(), 0);
+  EXPECT_EQ(Requests(), Strings{});
 }
 
 }  // namespace

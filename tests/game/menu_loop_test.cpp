@@ -1,17 +1,29 @@
 // The menu loop and the menu frame: the loop runs until the start screen's exit button, and the
-// frame's star drift, blinking text, effects and GUI follow their flags.
+// frame's star drift, blinking text, effects and GUI follow their flags; a close request ends it
+// and every wait that runs on menu frames.
 #include "game/menu_loop.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/globals.h"
+#include "game/control_bindings.h"
+#include "game/front_end_start.h"
 #include "game/gadgets.h"
 #include "game/game_globals.h"
+#include "game/leaderboard_screen.h"
+#include "game/message_box.h"
+#include "game/music.h"
+#include "game/options.h"
 #include "gui/qel.h"
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "race/car.h"
 #include "race/particle.h"
 #include "race/race_globals.h"
+#include "render/star_field.h"
+#include "support/audio_support.h"
 #include "support/db_support.h"
 #include "support/front_end_support.h"
 #include "track/track_globals.h"
@@ -19,6 +31,7 @@
 namespace {
 
 using vqtest::FrontEndTest;
+using vqtest::SoundFrontEndTest;
 
 TEST_F(FrontEndTest, TheMenuLoopRunsUntilTheStartScreensExitButton) {
   vqtest::TemplateDb database;
@@ -92,6 +105,86 @@ TEST_F(FrontEndTest, FireworksOnTheStartScreenExplosionsAnywhereAndWithoutTheGui
   }
   EXPECT_EQ(qel_EventQueueSize(), 0);
   CMAX_PARTICLES = 0;
+}
+
+// The game is asked to end (the window closed) in the third frame of each wait, together with
+// what else the player did in that frame. The wait must leave at once, without drawing another
+// frame and without acting on that input.
+TEST_F(SoundFrontEndTest, EveryWaitOnMenuFramesEndsAtACloseRequestWithoutActing) {
+  vqtest::TemplateDb database;
+  track = TTrack::Create();
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    std::function<void()> with_close;  // input of the same frame
+    std::function<void()> unstick;     // ends the wait when it ignores the request
+    std::function<void()> check;
+  };
+  int32_t answer = -1;
+  const Case cases[] = {
+      {"a question", [&] { answer = DoMessage("CMESSAGE_QUITRACE", kQuestion); }, nullptr,
+       [] { vqtest::PressKey(27); }, [&] { EXPECT_EQ(answer, 0); }},
+      {"a question, Enter in the same frame",
+       [&] { answer = DoMessage("CMESSAGE_QUITRACE", kQuestion); }, [] { vqtest::PressKey(13); },
+       [] { vqtest::PressKey(27); },
+       [&] {
+         EXPECT_EQ(answer, 0);
+         EXPECT_FALSE(vqtest::MessageBoxOpen());
+         EXPECT_EQ(qel_EventQueueSize(), 0);
+       }},
+      {"the wait for a new binding", [] { RebindControl(kControlLeft); }, nullptr, nullptr,
+       [] { EXPECT_EQ(OpControls[kControlLeft], kStartControls[kControlLeft]); }},
+      {"the wait for a new binding, a key held in the same frame",
+       [] { RebindControl(kControlLeft); }, [] { InjectKey('A', true); }, nullptr,
+       [] { EXPECT_EQ(OpControls[kControlLeft], kStartControls[kControlLeft]); }},
+      {"the pre-race prompt", [] { FadeMusic(1); }, nullptr, [] { vqtest::PressKey(27); },
+       [] { EXPECT_EQ(ChannelPlaying(chn_Music), 0); }},
+      {"the leaderboard screen", [] { SetUpScreen_Leaderboards(); }, nullptr,
+       [] { qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Leaderboard_OK, 0, 0, 0); }, nullptr},
+      // Last: the game's end closes the database.
+      {"the menu loop, then the database closed",
+       [] {
+         chn_Music.reset();  // no title music yet, so no fade before the loop
+         RunFrontEnd();
+       },
+       nullptr, [] { qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_ExitGame, 0, 0, 0); },
+       [] { EXPECT_FALSE(db.IsOpen()); }},
+  };
+  const Case* current = nullptr;
+  int close_at = -1, closed_at = -1;
+  EveryFrame([&] {
+    if (frames_ == close_at) {
+      InjectQuitRequest();
+      if (current->with_close) current->with_close();
+      closed_at = frames_;
+    }
+    if (closed_at >= 0 && frames_ > closed_at + 30 && current->unstick) current->unstick();
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gQuitRequested = false;
+    OpControls = kStartControls;
+    chn_Music = AllocChannel();
+    current = &c;
+    closed_at = -1;
+    close_at = frames_ + 3;
+    c.run();
+    EXPECT_EQ(closed_at, close_at);  // it waited until the request
+    EXPECT_EQ(frames_, closed_at);   // and drew no frame after it
+    if (c.check) c.check();
+    InjectKey('A', false);
+    FlushKeys();
+    qel_ClosePopUp("pan_messageboxfore");
+    qel_ClosePopUp("pan_messageboxback");
+    while (qel_PollEvent()) {
+    }
+  }
+  TCar::ClearAll();
+  track.reset();
+  chn_Music.reset();
+  stars.reset();
+  bgm_History = {};
+  OpControls = kStartControls;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,6 +559,96 @@ TEST_F(RaceLoopTest, QuitStoresTheRecordRowAndAskesThePlayersNameUntilItFits) {
   track->name = "";
   track->Quit();
   EXPECT_EQ(RecordRow(""), "none");
+}
+
+// The game is asked to end (the window closed) a few frames into a race or an editor run, with
+// what else the player did in that frame. The run ends at once as Quit Race would, but keeps
+// nothing of the race; a race already over when the request comes keeps its record row.
+TEST_F(RaceLoopTest, ACloseRequestEndsTheRunAtOnceKeepingNothingOfTheRace) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // after the grid is set up
+    std::function<void()> run;
+    std::function<void()> with_close;  // input of the same frame
+    int32_t race_type;                 // gRaceType afterwards
+    std::string row;                   // the track's records row afterwards ("" the ship's name)
+    size_t boxes;                      // message boxes shown
+  };
+  const Case cases[] = {
+      {"an eliminator race",
+       [] {
+         gRaceType = kRaceEliminator;
+         track->mode = TTrack::kRacing;
+       },
+       [] { RaceEngine(); }, nullptr, kRaceQuit, "none", 0},
+      {"a paused race, its quit question answered with Enter in the same frame",
+       [] {
+         track->mode = TTrack::kPaused;
+         qel_SetScreen("screen_racepaused", 0);
+         qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RacePausedQuit, 0, 0, 0);
+       },
+       [] { RaceEngine(); }, [] { vqtest::PressKey(kEnter); }, kRaceQuit, "none", 1},
+      {"the editor", nullptr, [] { TrackEditor(); }, nullptr, kRaceNormal, "none", 0},
+      {"the record prompt after the race, a name typed",
+       [] {
+         track->mode = TTrack::kRacing;
+         TCar* player = TCar::SelectHumanCar();
+         player->lapscomplete = track->totallaps;
+         player->racefinishtime = 60000;
+         track->laprecord = 30000;
+         track->lapholder = player->name;
+         qel_SetScreen("screen_raceinfo", 0);
+         qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RaceInfoContinue, 0, 0, 0);
+       },
+       [] { RaceEngine(); }, [] { txt_MessageBox_Txt->SetText("Ace Pilot"); }, kRaceNormal,
+       "30000|", 1},
+  };
+  const Case* current = nullptr;
+  int close_at = -1, closed_at = -1;
+  bool box_was_open = false;
+  EveryFrame([&] {
+    const bool open = vqtest::MessageBoxOpen();
+    if (open && !box_was_open) boxes_.push_back(lbl_MessageBox_Description->GetText());
+    box_was_open = open;
+    if (frames_ == close_at) {
+      InjectQuitRequest();
+      if (current->with_close) current->with_close();
+      closed_at = frames_;
+    }
+    // A run that ignores the request is ended all the same, so the test fails and goes on.
+    if (closed_at >= 0 && frames_ > closed_at + 30) {
+      if (open)
+        qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_MessageBox_No, 0, 0, 0);
+      else
+        EndRun();
+    }
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGrid();
+    gQuitRequested = false;
+    ASSERT_EQ(RecordRow("Test_Track"), "none");
+    if (c.before) c.before();
+    const std::string ship = TCar::SelectHumanCar()->name;
+    current = &c;
+    boxes_.clear();
+    box_was_open = false;
+    closed_at = -1;
+    close_at = frames_ + 4;
+    c.run();
+    EXPECT_EQ(closed_at, close_at);  // it ran until the request
+    EXPECT_EQ(frames_, closed_at);   // and drew no frame after it
+    EXPECT_EQ(track->mode, TTrack::kEnded);
+    EXPECT_FALSE(track->editing);
+    EXPECT_EQ(gRaceType, c.race_type);
+    EXPECT_EQ(RecordRow("Test_Track"), c.row == "30000|" ? c.row + ship : c.row);
+    EXPECT_EQ(boxes_.size(), c.boxes);
+    if (c.race_type == kRaceQuit) {
+      EXPECT_EQ(qel_ScreenName(), "screen_start");
+      for (const auto& car : TCar::list) EXPECT_EQ(car->pts, 0) << car->name;
+    }
+    ASSERT_TRUE(db.Query("DELETE FROM records;") == kSqlOk);
+  }
 }
 
 TEST_F(RaceLoopTest, ARaceOnATrackThatCannotBeLoadedOrHasNoGridIsRefused) {

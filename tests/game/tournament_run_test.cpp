@@ -17,6 +17,7 @@
 #include "game/tournament.h"
 #include "gui/qel.h"
 #include "platform/database.h"
+#include "platform/input.h"
 #include "platform/locale.h"
 #include "race/car.h"
 #include "support/db_support.h"
@@ -79,7 +80,8 @@ class TournamentRunTest : public vqtest::FrontEndTest {
         vqtest::PressKey(13);
       } else if (qel_ScreenName() == "screen_tournamentinfo") {
         timeline_.push_back(kStandings);
-        qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_TournamentInfoContinue, 0, 0, 0);
+        if (continue_standings_)
+          qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_TournamentInfoContinue, 0, 0, 0);
       }
     });
   }
@@ -143,8 +145,9 @@ class TournamentRunTest : public vqtest::FrontEndTest {
   vqtest::TempDir save_;
   std::unique_ptr<vqtest::TemplateDb> db_;
   std::vector<Order> script_;
-  Strings raced_;     // "track@racenum" of each race run
-  Strings timeline_;  // the message boxes' texts and the standings' waits, in order
+  Strings raced_;                   // "track@racenum" of each race run
+  Strings timeline_;                // the message boxes' texts and the standings' waits, in order
+  bool continue_standings_ = true;  // false leaves the standings waiting
 };
 
 TEST_F(TournamentRunTest, TheLastRaceSettlesTheMedalTheResultAndTheUnlock) {
@@ -253,6 +256,30 @@ TEST_F(TournamentRunTest, TheLastRaceSettlesTheMedalTheResultAndTheUnlock) {
         << c.note;
     EXPECT_EQ(Results("Far Cup"), Strings{"-1 " + std::to_string(c.target_after) + " 5"}) << c.note;
   }
+}
+
+TEST_F(TournamentRunTest, ACloseRequestOnTheStandingsEndsTheTournamentWithNothingKept) {
+  AddTournament("Neon Cup", "Far Cup", {"Vedo", "Devuze", "Rurodu"});
+  AddTournament("Far Cup", "Neon Cup", {"Vedo"});
+  SetResults("Neon Cup", 5, 0, -1);
+  SetResults("Far Cup", -1, -1, 5);
+  continue_standings_ = false;
+  int closed_at = -1;
+  EveryFrame([&] {
+    if (closed_at < 0 && qel_ScreenName() == "screen_tournamentinfo") {
+      InjectQuitRequest();
+      closed_at = frames_;
+    }
+    // Standings that ignore the request are continued all the same, so the test goes on.
+    if (closed_at >= 0 && frames_ > closed_at + 30)
+      qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_TournamentInfoContinue, 0, 0, 0);
+  });
+  Run("Neon Cup", {PlayerAt(1), PlayerAt(1), PlayerAt(1)});
+  EXPECT_EQ(frames_, closed_at);  // no frame after the request
+  EXPECT_EQ(raced_, Strings{"Vedo@1"});
+  EXPECT_EQ(timeline_, Strings{kStandings});
+  EXPECT_EQ(Results("Neon Cup"), Strings{"5 0 -1"});
+  EXPECT_EQ(Results("Far Cup"), Strings{"-1 -1 5"});
 }
 
 TEST_F(TournamentRunTest, StandingsRankByPointsAndEqualPointsByTheLastRace) {

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -106,6 +108,26 @@ void VirtualScreen::Key(const std::string& name) const {
   Run("xdotool keydown " + name + " sleep 0.15 keyup " + name + " sleep 0.2");
 }
 
+bool VirtualScreen::CloseWindow() const {
+  const std::string found =
+      Output("xdotool search --onlyvisible --name '^Velquor$' 2>/dev/null | tail -n 1");
+  const unsigned long id = std::strtoul(found.c_str(), nullptr, 10);
+  if (id == 0) return false;
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = id;
+  e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(x, id, False, NoEventMask, &e) != 0;
+  XSync(x, False);
+  XCloseDisplay(x);
+  return sent;
+}
+
 TPixmap VirtualScreen::Shot(const std::string& path) const {
   // The file is an XWD image: a header of big-endian 32-bit fields, the colour map, the pixels.
   std::string xwd = ReadFile(fb_dir_->path() + "Xvfb_screen0");
@@ -134,7 +156,7 @@ TPixmap VirtualScreen::Shot(const std::string& path) const {
 }
 
 GameRun::GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output)
-    : screen_(screen) {
+    : home_(home), screen_(screen) {
   int fds[2] = {-1, -1};
   if (stop_at_output) {
     if (pipe(fds) != 0) return;
@@ -217,6 +239,18 @@ std::string GameRun::ReleaseOutput() {
   out_fd_ = -1;
   size_t start = out.find_first_not_of('.');
   return start == std::string::npos ? "" : out.substr(start);
+}
+
+bool GameRun::WaitForLog(const std::string& text, int timeout_ms) const {
+  for (int waited = 0;; waited += 100) {
+    if (ReadFile(home_ + "out.txt").find(text) != std::string::npos) return true;
+    if (waited >= timeout_ms) return false;
+    SleepMs(100);
+  }
+}
+
+void GameRun::Terminate() const {
+  if (pid_ > 0 && status_ == -2) kill(pid_, SIGTERM);
 }
 
 bool GameRun::Ended(int timeout_ms) {

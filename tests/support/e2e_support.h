@@ -32,6 +32,9 @@ class VirtualScreen {
   // Gives the game's window the focus, then presses and lets go of a key by its X name
   // ("Escape", "Return").
   void Key(const std::string& name) const;
+  // Asks the game's window to close as a window manager does for its close button, with a
+  // WM_DELETE_WINDOW message; false when the screen shows no such window.
+  bool CloseWindow() const;
   // The whole screen, also written as a PNG file to path when given; empty on failure.
   TPixmap Shot(const std::string& path = "") const;
 
@@ -61,12 +64,17 @@ class GameRun {
   WindowPlace WaitForWindow(int width, int height) const;
   // Lets the game write on and gives everything it wrote.
   std::string ReleaseOutput();
+  // True once a line of the game's standard output holds text, waiting up to timeout_ms for it.
+  bool WaitForLog(const std::string& text, int timeout_ms) const;
+  // Sends the game SIGTERM, as the system does to end a program.
+  void Terminate() const;
   // True once the game has ended, waiting up to timeout_ms for it (Wait then gives its status).
   bool Ended(int timeout_ms);
   // Waits (up to 30 s) for the game to end: its exit status, or -1 when it had to be killed.
   int Wait();
 
  private:
+  std::string home_;
   const VirtualScreen& screen_;
   int pid_ = -1;
   int out_fd_ = -1;

@@ -64,6 +64,8 @@ void FrontEndTest::TearDown() {
   FlushKeys();
   InjectMouseButton(1, false);
   RemoveInjectedJoysticks();
+  AppTerminate();
+  gQuitRequested = false;
   UnloadShippedGui();
   // Bound to nothing, as before start-up.
   BindFirstGadgets();
