@@ -130,6 +130,14 @@ int SetUpLanguage() {
   qel_LoadSkin(gAppLoc + "Skin");
   SetUpQelFonts();
   qel_ParseGUI();
+  // A menu file cut short or naming a panel that is not there would leave a window whose
+  // buttons do nothing: the game stops here and says which file is broken.
+  if (!qel_XmlFaults().empty()) {
+    std::string message = "The game's menus cannot be built:";
+    for (const std::string& fault : qel_XmlFaults()) message += "\n" + fault;
+    FatalError(message);
+    return -1;
+  }
   qel_SetScreen("screen_settings", 1);
   return 0;
 }

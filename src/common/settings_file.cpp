@@ -1,7 +1,9 @@
 #include "common/settings_file.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <set>
 
 #include "common/globals.h"
 #include "platform/files.h"
@@ -44,12 +46,37 @@ std::optional<std::string> FindValue(const std::string& file, const std::string&
   return result;
 }
 
+// A bound or a value as short as it reads ("0.1", "12000").
+std::string Short(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+  return buf;
+}
+
+// A value that does not read as written: said once for each file and key, however often it is
+// read (every ship reads its collision keys).
+void WarnValue(const std::string& path, const std::string& key, const std::string& text,
+               const std::string& what) {
+  static std::set<std::string> warned;
+  if (!warned.insert(path + '\n' + key).second) return;
+  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + key + "=\"" + text + "\" " + what);
+}
+
 }  // namespace
 
 float LoadVariable(const std::string& file, const std::string& key, float min, float max) {
   std::optional<std::string> text = FindValue(file, key, false);
-  float value = text ? StringToFloat(*text) : 0.0f;
+  size_t used = 0;
+  const float read = text ? static_cast<float>(StringToDecimal(*text, &used)) : 0.0f;
+  float value = read;
   ValidateMinMaxFloat(value, min, max);
+  if (!text) return value;  // already logged as not found
+  const std::string path = SettingsPath(file), lkey = ToLowerAscii(key);
+  if (used == 0 || !Trim(std::string_view(*text).substr(used)).empty())
+    WarnValue(path, lkey, *text, "is not a number; it reads as " + Short(value));
+  else if (value != read)
+    WarnValue(path, lkey, *text,
+              "lies outside " + Short(min) + " to " + Short(max) + "; it reads as " + Short(value));
   return value;
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 
 // The number stored under the key, clamped to [min, max]; a missing key or file reads as 0
-// clamped (the lower bound for every caller), NaN as min.
+// clamped (the lower bound for every caller). The value is the decimal number that begins it
+// (StringToDecimal: "inf", "nan" and "0x10" read as 0). A value that is not wholly a number,
+// and one that the bounds change, are reported once each as a WARNING line naming the file, the
+// key and the text, in the log, or on standard output while the log is off.
 float LoadVariable(const std::string& file, const std::string& key, float min, float max);
 
 // The number stored under the key as an integer: LoadVariable's value, clamped in single

@@ -371,14 +371,37 @@ bool CreateDir(const std::string& path) {
 }
 
 namespace {
+// The file that a write to the path reaches: a symbolic link is followed to its target (which
+// need not exist yet), and that one's link in turn; "" for links that loop.
+std::string LinkTarget(std::string path) {
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char buf[4096];
+    ssize_t n = readlink(path.c_str(), buf, sizeof buf);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return "";
+    std::string target(buf, static_cast<size_t>(n));
+    path = target[0] == '/' ? target : ExtractDir(path) + target;
+  }
+  return "";
+}
+
 // Writes a file through a temporary file beside it: every write checked, flushed and synced to
 // disk, renamed over the destination and the folder synced, so the destination is either the old
 // file or the whole new one. The temporary file is removed on failure. True on success.
+// A link is written through to its target and stays a link. A file that may not be written
+// (one with no write permission at all counts so even for a user whom the system lets write
+// anything) keeps its content, as a write into it in place would.
 bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& write) {
   if (path.empty() || IsIncbinPath(path)) return false;
-  std::string dst = WritePath(path);
+  std::string dst = LinkTarget(WritePath(path));
+  if (dst.empty()) return false;
   struct stat st;
-  if (stat(dst.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  if (stat(dst.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return false;
+    if (access(dst.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+      return false;
+  }
   std::string tmp = dst + ".part";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   ForgetListings();

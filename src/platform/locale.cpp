@@ -94,8 +94,13 @@ bool LoadLocaleFile(const std::string& path, std::string* error) {
     if (error) *error = "blf file '" + path + "' not found";
     return false;
   }
-  xmlDocPtr doc = ReadXmlDocument(path);
-  if (!doc) return true;
+  std::string why;
+  xmlDocPtr doc = ReadXmlDocument(path, &why);
+  if (!doc) {
+    // A file cut short would show every text as its key: it counts as missing.
+    if (error) *error = "blf file '" + path + "' cannot be read: " + why;
+    return false;
+  }
   LocaleState& s = State();
   if (xmlNodePtr root = xmlDocGetRootElement(doc)) {
     std::string default_code = Property(root, "default");

@@ -16,8 +16,9 @@ void StartLocale();
 
 // Reads a language file: a file path or "incbin::" and an embedded name. False, with the message
 // "blf file '<path>' not found" in error, when the path names no file (embedded names are not
-// tested); a document that cannot be parsed, or that declares a document type, changes nothing
-// and counts as loaded.
+// tested). A document that cannot be read or parsed (a file cut short, a document type, an
+// embedded name that is not there) changes nothing and is false too, with the message
+// "blf file '<path>' cannot be read: " and the parser's line and message.
 bool LoadLocaleFile(const std::string& path, std::string* error = nullptr);
 
 // Makes any code the current locale; texts missing in it come from the default locale.

@@ -60,6 +60,13 @@ void AppLog(const std::string& message, int /*options*/) {
   if (g_on) WriteLineOut(message);
 }
 
+void AppLogOrPrint(const std::string& message) {
+  if (g_on)
+    WriteLineOut(message);
+  else
+    Print(message);
+}
+
 bool AppLogIsOn() {
   return g_on;
 }

@@ -16,6 +16,10 @@ void AppLogMode(int mode, AppLogCallback callback = nullptr);
 // Writes one message while the log is on; does nothing while it is off.
 void AppLog(const std::string& message, int options = 0);
 
+// Writes the message to the log while it is on, else prints it on standard output, so that a
+// warning or an error found before the log is switched on is still seen.
+void AppLogOrPrint(const std::string& message);
+
 // True while the log is on.
 bool AppLogIsOn();
 

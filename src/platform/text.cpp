@@ -93,6 +93,35 @@ double StringToDouble(std::string_view text) {
   return strtod_l(copy.c_str(), nullptr, c_locale);
 }
 
+double StringToDecimal(std::string_view text, size_t* used) {
+  const size_t n = text.size();
+  auto digit = [&](size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+  size_t i = 0;
+  while (i < n && IsSpace(text[i])) ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (digit(i)) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++digits;
+  }
+  if (digits == 0) {
+    if (used) *used = 0;
+    return 0.0;
+  }
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < n && (text[e] == '+' || text[e] == '-')) ++e;
+    if (digit(e)) {
+      while (digit(e)) ++e;
+      i = e;
+    }
+  }
+  if (used) *used = i;
+  // What is left is exactly the form that the C conversion reads in decimal.
+  return StringToDouble(text.substr(0, i));
+}
+
 std::string RgbToHex(int red, int green, int blue) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string text;

@@ -36,6 +36,13 @@ std::string RgbToHex(int red, int green, int blue);
 // StringToDouble rounded to the nearest float.
 float StringToFloat(std::string_view text);
 
+// The decimal number that begins a text: leading white space, an optional sign, digits with an
+// optional fraction and an optional exponent ("e", a sign, digits), read like atof in the C
+// locale; 0 when the text does not begin with one. Only that form is read: "inf" and "nan" give
+// 0, and "0x10" gives its "0". When used is given, it receives the number of characters read,
+// white space included (0 when there is no number).
+double StringToDecimal(std::string_view text, size_t* used = nullptr);
+
 // Truncates toward zero, saturating at the ends of the 32-bit range; NaN gives 0.
 int32_t TruncToInt(double value);
 

@@ -1,5 +1,6 @@
 #include "platform/xml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>
 
@@ -9,6 +10,7 @@
 struct TXmlReaderData {
   xmlTextReaderPtr reader = nullptr;
   bool failed = false;
+  std::string error;  // the first error the parser gave, with its line
   ~TXmlReaderData() {
     if (reader) xmlFreeTextReader(reader);
   }
@@ -16,8 +18,20 @@ struct TXmlReaderData {
 
 namespace {
 
-// Parse errors are the caller's to report: the reader's result says that one happened.
-void IgnoreError(void*, const char*, xmlParserSeverities, xmlTextReaderLocatorPtr) {}
+// "line N: " and the parser's message without its line end.
+std::string ErrorText(const xmlError* error) {
+  if (!error) return "";
+  std::string message = error->message ? error->message : "";
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+  return "line " + std::to_string(error->line) + ": " + message;
+}
+
+// Parse errors are the caller's to report: the reader keeps the first one and prints nothing.
+void KeepError(void* data, xmlErrorPtr error) {
+  auto* reader = static_cast<TXmlReaderData*>(data);
+  if (error && error->level >= XML_ERR_ERROR && reader->error.empty())
+    reader->error = ErrorText(error);
+}
 
 // What libxml2 says outside a parser's own error channel (a broken encoding) is not printed
 // either.
@@ -27,11 +41,24 @@ void IgnoreGenericError(void*, const char*, ...) {}
 // loaded and nothing is fetched from the network.
 constexpr int kReaderOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+// What the tree parser met: a document type, and the first error.
+struct TreeParse {
+  bool refused = false;
+  std::string error;
+};
+
 // Stops the tree parser at a document type, before its internal subset is read.
 void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
   auto* parser = static_cast<xmlParserCtxtPtr>(context);
-  *static_cast<bool*>(parser->_private) = true;
+  static_cast<TreeParse*>(parser->_private)->refused = true;
   xmlStopParser(parser);
+}
+
+// The tree parser's errors: the first is kept, since later ones follow from it.
+void KeepTreeError(void* context, xmlErrorPtr error) {
+  auto* parse = static_cast<TreeParse*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+  if (error && error->level >= XML_ERR_ERROR && parse->error.empty())
+    parse->error = ErrorText(error);
 }
 
 }  // namespace
@@ -45,13 +72,14 @@ void StartXmlReader() {
   xmlThrDefSetGenericErrorFunc(nullptr, IgnoreGenericError);
 }
 
-xmlDocPtr ReadXmlDocument(const std::string& path) {
+xmlDocPtr ReadXmlDocument(const std::string& path, std::string* error) {
   StartXmlReader();
   xmlParserCtxtPtr parser = xmlNewParserCtxt();
   if (!parser) return nullptr;
-  bool refused = false;
-  parser->_private = &refused;
+  TreeParse parse;
+  parser->_private = &parse;
   parser->sax->internalSubset = RefuseDocumentType;
+  parser->sax->serror = KeepTreeError;
   xmlDocPtr doc = nullptr;
   if (std::optional<std::string> name = IncbinName(path)) {
     if (const uint8_t* data = IncbinPtr(*name))
@@ -61,9 +89,20 @@ xmlDocPtr ReadXmlDocument(const std::string& path) {
     doc = xmlCtxtReadFile(parser, ResolvePath(path).c_str(), nullptr, kReaderOptions);
   }
   // A stopped parse still hands over the part it built.
-  if (doc && refused) {
+  if (doc && parse.refused) {
     xmlFreeDoc(doc);
     doc = nullptr;
+  }
+  if (!doc && error) {
+    if (parse.refused)
+      *error = "line " + std::to_string(xmlSAX2GetLineNumber(parser)) +
+               ": a document type is not accepted";
+    else if (!parse.error.empty())
+      *error = parse.error;
+    else if (const xmlError* last = xmlCtxtGetLastError(parser); last && last->code != 0)
+      *error = ErrorText(last);
+    else
+      *error = "no such file";
   }
   xmlFreeParserCtxt(parser);
   return doc;
@@ -83,9 +122,9 @@ TXmlReader OpenXmlReader(const std::string& path) {
     reader = xmlReaderForFile(real.c_str(), nullptr, kReaderOptions);
   }
   if (!reader) return nullptr;
-  xmlTextReaderSetErrorHandler(reader, IgnoreError, nullptr);
   auto data = std::make_shared<TXmlReaderData>();
   data->reader = reader;
+  xmlTextReaderSetStructuredErrorHandler(reader, KeepError, data.get());
   return data;
 }
 
@@ -93,10 +132,21 @@ int XmlRead(const TXmlReader& reader) {
   if (!reader || reader->failed) return -1;
   int result = xmlTextReaderRead(reader->reader);
   // A document type comes before every element, so no attribute or text has been read yet.
-  if (result > 0 && xmlTextReaderNodeType(reader->reader) == XML_READER_TYPE_DOCUMENT_TYPE)
+  const std::string line =
+      "line " + std::to_string(xmlTextReaderGetParserLineNumber(reader->reader)) + ": ";
+  if (result > 0 && xmlTextReaderNodeType(reader->reader) == XML_READER_TYPE_DOCUMENT_TYPE) {
     result = -1;
-  if (result < 0) reader->failed = true;
+    reader->error = line + "a document type is not accepted";
+  }
+  if (result < 0) {
+    reader->failed = true;
+    if (reader->error.empty()) reader->error = line + "the document cannot be read";
+  }
   return result > 0 ? 1 : result;
+}
+
+std::string XmlError(const TXmlReader& reader) {
+  return reader ? reader->error : "";
 }
 
 int XmlNodeType(const TXmlReader& reader) {

@@ -2,7 +2,7 @@
 // document tree. The game's files never need a document type, so a document that declares one
 // (and with it any entity) is refused as a parse error before any of its text is read; the five
 // predefined entities and character references still work. Nothing is fetched from the network.
-// Parse and encoding errors are not printed.
+// Parse and encoding errors are not printed; the reader keeps the first for its caller.
 //
 // The handle may be empty; every function accepts an empty handle and then gives 0 or "".
 #pragma once
@@ -29,6 +29,9 @@ TXmlReader OpenXmlReader(const std::string& path);
 // Moves to the next node: 1 when a node was read, 0 at the end of the document, -1 on an error
 // or a document type (also on every call after it).
 int XmlRead(const TXmlReader& reader);
+
+// Why the reader failed: "line N: " and the parser's message; "" while it has not failed.
+std::string XmlError(const TXmlReader& reader);
 
 // The current node's type (kXmlElement, kXmlEndElement or another number), or 0.
 int XmlNodeType(const TXmlReader& reader);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "app/app_globals.h"
 #include "app/languages.h"
@@ -96,6 +97,34 @@ TEST_F(SettingsIniFile, AFailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(ReadFile(file()), old);
   EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Settings could not be saved: " + file()));
   EXPECT_EQ(ReadDir(dir_ / "Settings"), std::vector<std::string>{"Settings.ini"});
+}
+
+// A settings file the player made read-only stays as it is, with the error said; one that is a
+// link to a file elsewhere stays a link, and the file it names is saved.
+TEST_F(SettingsIniFile, AReadOnlyFileIsKeptAndALinkWrittenThrough) {
+  locales = {"en"};
+  const std::string old = "screenw=1280\r\nlanguage=en\r\n";
+  WriteFile(file(), old);
+  chmod(file().c_str(), 0444);
+  {
+    vqtest::LogCapture log;
+    WriteIni();
+    EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Settings could not be saved: " + file()));
+  }
+  EXPECT_EQ(ReadFile(file()), old);
+  struct stat st;
+  ASSERT_EQ(stat(file().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+
+  chmod(file().c_str(), 0644);
+  std::remove(file().c_str());
+  WriteFile(dir_ / "dotfiles/Settings.ini", old);
+  ASSERT_EQ(symlink((dir_ / "dotfiles/Settings.ini").c_str(), file().c_str()), 0);
+  WriteIni();
+  ASSERT_EQ(lstat(file().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(dir_ / "dotfiles/Settings.ini"),
+            "fullscreen=-1\r\nlanguage=en\r\ndetail=-1\r\ndebug=0\r\n");
 }
 
 }  // namespace

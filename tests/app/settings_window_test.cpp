@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "app/app_globals.h"
@@ -221,6 +222,59 @@ TEST_F(SettingsWindowTest, WithoutTheLanguageFileTheProgramEndsBeforeTheFirstFra
   EXPECT_EQ(ended_, 255);
   EXPECT_EQ(frames_, 0);
   EXPECT_EQ(ReadFile(settings()), kSaved);
+}
+
+// A broken language or menu file ends the program with a message that names it, where it would
+// otherwise open a window of texts shown as keys or of buttons that do nothing.
+TEST_F(SettingsWindowTest, ABrokenLanguageOrMenuFileEndsTheProgramNamingIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;                                       // below the data folder
+    std::function<std::string(const std::string&)> change;  // the file's new content
+    const char* message;  // how the message begins after the file's path
+  } cases[] = {
+      {"Languages/VQ.blf", [](const std::string& s) { return s.substr(0, s.size() / 2); },
+       "' cannot be read: line "},
+      {"Skin/Screens/start.xml", [](const std::string& s) { return s.substr(0, s.size() / 2); },
+       "' cannot be read: line "},
+      {"Skin/Screens/start.xml",
+       [](const std::string& s) {
+         std::string changed = s;
+         return changed.replace(changed.find("pan_start"), 9, "pan_nosuch");
+       },
+       "' names the panel 'pan_nosuch', which no panel file holds"},
+      {"Skin/Fonts/Fonts.xml", nullptr, "' not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TearDown();
+    SetUp();
+    vqtest::TempDir data;
+    for (const char* part : {"Languages", "Skin"})
+      fs::copy(vqtest::DataDir() + part, data / part, fs::copy_options::recursive);
+    if (c.change)
+      WriteFile(data / c.file, c.change(ReadFile(data / c.file)));
+    else
+      fs::remove(data / c.file);
+    gAppLoc = data.path();
+    std::string notice;
+    SetNotifyHook([&](const std::string& text, bool critical) {
+      if (critical) notice = text;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SettingsWindow(), 255);
+    std::string err = testing::internal::GetCapturedStderr();
+    SetNotifyHook(nullptr);
+    const bool skin = std::string(c.file).rfind("Skin/", 0) == 0;
+    const std::string begins =
+        (skin ? "The game's menus cannot be built:\nskin file '" : "blf file '") + data / c.file +
+        c.message;
+    EXPECT_EQ(err.substr(0, begins.size()), begins) << err;
+    EXPECT_EQ(notice, err);
+    EXPECT_EQ(ended_, 255);
+    EXPECT_EQ(frames_, 0);
+    EXPECT_EQ(ReadFile(settings()), kSaved);
+  }
 }
 
 TEST_F(SettingsWindowTest, TheJoypadLabelIsRenewedAfterMoreThan1500Ms) {

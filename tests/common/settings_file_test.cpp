@@ -59,7 +59,7 @@ TEST_F(SettingsFile, NumbersTable) {
       {"twice", 0, 10, 0.0f},    // the last line counts, even when it is not a number
       {"missing", 2, 10, 2.0f},  // missing key: lower bound
       {"nanval", 1, 10, 1.0f},   // NaN: min
-      {"infval", 1, 10, 10.0f},  // +inf: max
+      {"infval", 1, 10, 1.0f},   // "inf" is no decimal number: 0, so min
       {"ninf", 1, 10, 1.0f},     // -inf: min
       {"comma", 0, 10, 3.0f},    // decimal comma reads its whole part
       {"expo", 0, 1000, 100.0f}, {"alpha", 5, 3, 3.0f},  // min above max: max
@@ -121,6 +121,48 @@ TEST_F(SettingsFile, IntegersAreClampedThenTruncated) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(LoadVariableInt(file_, c.key, c.min, c.max), c.want) << c.key << " " << c.min;
+}
+
+// A value that does not read as written says so once, with the file, the key and the text; the
+// value itself is what the reading rule gives.
+TEST_F(SettingsFile, ValuesThatAreNoNumbersOrOutOfBoundsAreReportedOnce) {
+  WriteFile(file_,
+            "fine=7 \r\nword=fast\r\nhex=0x10\r\ninf=inf\r\npart=5 apples\r\n"
+            "big=500\r\nempty=\r\n");
+  struct Case {
+    const char* key;
+    float min, max, want;
+    const char* warning;  // what follows the file's name, or "" for none
+  } cases[] = {
+      {"fine", 0, 10, 7.0f, ""},
+      {"word", 2, 10, 2.0f, ": word=\"fast\" is not a number; it reads as 2"},
+      {"hex", 0, 100, 0.0f, ": hex=\"0x10\" is not a number; it reads as 0"},
+      {"inf", 0.1f, 10, 0.1f, ": inf=\"inf\" is not a number; it reads as 0.1"},
+      {"part", 0, 10, 5.0f, ": part=\"5 apples\" is not a number; it reads as 5"},
+      {"big", 10, 120, 120.0f, ": big=\"500\" lies outside 10 to 120; it reads as 120"},
+      {"empty", 0, 1, 0.0f, ": empty=\"\" is not a number; it reads as 0"},
+      {"missing", 3, 5, 3.0f, ""},  // logged as not found, no warning
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    for (int read = 0; read < 2; ++read)
+      EXPECT_FLOAT_EQ(LoadVariable(file_, c.key, c.min, c.max), c.want) << c.key;
+    std::vector<std::string> warnings;
+    for (const std::string& line : log.lines())
+      if (line.rfind("WARNING! >>>>>>>>>>>> ", 0) == 0) warnings.push_back(line);
+    if (*c.warning)
+      EXPECT_EQ(warnings, std::vector<std::string>{"WARNING! >>>>>>>>>>>> " + file_ + c.warning});
+    else
+      EXPECT_TRUE(warnings.empty()) << c.key;
+  }
+  // Before the log is on (the settings window, the first steps of the game window) the warning
+  // goes to the output.
+  WriteFile(file_, "panalpha=half\r\n");
+  testing::internal::CaptureStdout();
+  EXPECT_FLOAT_EQ(LoadVariable(file_, "panalpha", 0, 1), 0.0f);
+  EXPECT_EQ(
+      testing::internal::GetCapturedStdout(),
+      "WARNING! >>>>>>>>>>>> " + file_ + ": panalpha=\"half\" is not a number; it reads as 0\r\n");
 }
 
 TEST(ValidateMinMax, Table) {

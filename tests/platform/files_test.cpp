@@ -241,6 +241,46 @@ TEST(Files, ReplacingAFileWritesItWholeOrKeepsTheOldOne) {
   EXPECT_EQ(names, (std::vector<std::string>{"folder.ini", "fresh.ini", "kept.ini", "old.ini"}));
 }
 
+// A file the player made read-only is kept, whoever runs the game; a link stays a link and its
+// target gets the new bytes, also when the target is not there yet.
+TEST(Files, ReplacingKeepsReadOnlyFilesAndWritesThroughLinks) {
+  TempDir dir;
+  const std::string text = "new";
+  WriteFile(dir / "locked.ini", "old");
+  chmod((dir / "locked.ini").c_str(), 0444);
+  EXPECT_FALSE(ReplaceFile(dir / "locked.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "locked.ini"), "old");
+  struct stat st;
+  ASSERT_EQ(stat((dir / "locked.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+
+  CreateDir(dir / "real");
+  WriteFile(dir / "real/target.ini", "old");
+  ASSERT_EQ(symlink("real/target.ini", (dir / "link.ini").c_str()), 0);  // relative
+  ASSERT_EQ(symlink((dir / "link.ini").c_str(), (dir / "chain.ini").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "real/later.ini").c_str(), (dir / "dangling.ini").c_str()), 0);
+  for (const char* link : {"link.ini", "chain.ini", "dangling.ini"}) {
+    const std::string bytes = std::string("through ") + link;
+    EXPECT_TRUE(ReplaceFile(dir / link, bytes.data(), bytes.size())) << link;
+    ASSERT_EQ(lstat((dir / link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    EXPECT_EQ(ReadFile(dir / link), bytes) << link;
+  }
+  EXPECT_EQ(ReadFile(dir / "real/later.ini"), "through dangling.ini");
+  // A link to a read-only file keeps it too; links that loop are refused.
+  ASSERT_EQ(symlink((dir / "locked.ini").c_str(), (dir / "to_locked.ini").c_str()), 0);
+  EXPECT_FALSE(ReplaceFile(dir / "to_locked.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "locked.ini"), "old");
+  ASSERT_EQ(symlink((dir / "loop_b").c_str(), (dir / "loop_a").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "loop_a").c_str(), (dir / "loop_b").c_str()), 0);
+  EXPECT_FALSE(ReplaceFile(dir / "loop_a", text.data(), text.size()));
+  ASSERT_EQ(lstat((dir / "loop_a").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  std::vector<std::string> names = ReadDir(dir / "real");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"later.ini", "target.ini"}));  // no ".part" left
+}
+
 TEST(Files, AReadErrorIsAFailureNotAShortFile) {
   // The process's own memory file reads as an error at its start.
   std::vector<uint8_t> bytes;

@@ -81,11 +81,19 @@ TEST_F(Locale, MissingAndBrokenFiles) {
   EXPECT_FALSE(LoadLocaleFile(dir_ / "none.blf", &error));
   EXPECT_EQ(error, "blf file '" + dir_ / "none.blf" + "' not found");
   EXPECT_FALSE(LoadLocaleFile(dir_.path(), &error));  // a folder
-  std::string broken = Write("broken.blf", "<r><tag name=\"A\"><trans lang=\"de\">x</r>");
-  EXPECT_TRUE(LoadLocaleFile(broken));
-  EXPECT_EQ(LocaleText("A"), "@A");
+  // A file that cannot be parsed counts as missing: every text would show as its key.
+  std::string broken = Write("broken.blf", "<r>\n<tag name=\"A\"><trans lang=\"de\">x</r>");
+  EXPECT_FALSE(LoadLocaleFile(broken, &error));
+  EXPECT_EQ(error, "blf file '" + broken +
+                       "' cannot be read: line 2: Opening and ending tag mismatch: trans line 2 "
+                       "and r");
+  std::string cut = Write("cut.blf", "<r><tag name=\"A\"><trans lang=\"de\">x</trans></tag>\n<ta");
+  EXPECT_FALSE(LoadLocaleFile(cut, &error));
+  EXPECT_EQ(error.rfind("blf file '" + cut + "' cannot be read: line 2: ", 0), 0u) << error;
+  EXPECT_EQ(LocaleText("A", "de"), "@A");
   EXPECT_EQ(LocaleCodes(), std::vector<std::string>{"en"});
-  EXPECT_TRUE(LoadLocaleFile("incbin::Inc/NoSuch.blf"));  // not tested, nothing loaded
+  EXPECT_FALSE(LoadLocaleFile("incbin::Inc/NoSuch.blf", &error));  // not tested, nothing loaded
+  EXPECT_EQ(error, "blf file 'incbin::Inc/NoSuch.blf' cannot be read: no such file");
 
   static const char kDoc[] = "<r><tag name=\"E\"><trans lang=\"it\">ciao</trans></tag></r>";
   IncbinAdd("Test/lang.blf", kDoc, sizeof(kDoc) - 1);
@@ -107,7 +115,7 @@ TEST_F(Locale, AFileWithADocumentTypeLoadsNothing) {
   };
   for (const std::string& xml : files) {
     ResetLocale();
-    EXPECT_TRUE(LoadLocaleFile(Write("doctype.blf", xml)));
+    EXPECT_FALSE(LoadLocaleFile(Write("doctype.blf", xml)));
     EXPECT_EQ(LocaleText("A", "de"), "@A");
     EXPECT_EQ(DefaultLocale(), "en");
     EXPECT_EQ(LocaleCodes(), std::vector<std::string>{"en"});
@@ -115,9 +123,9 @@ TEST_F(Locale, AFileWithADocumentTypeLoadsNothing) {
 
   // Nor does a broken encoding print anything.
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(LoadLocaleFile(Write("euc.blf",
-                                   "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r>"
-                                   "<tag name=\"A\"><trans>\x8f\xff\xff</trans></tag></r>")));
+  EXPECT_FALSE(LoadLocaleFile(Write("euc.blf",
+                                    "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r>"
+                                    "<tag name=\"A\"><trans>\x8f\xff\xff</trans></tag></r>")));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

@@ -80,10 +80,35 @@ void ExpectReadsLikeAtof() {
   EXPECT_TRUE(std::isinf(StringToFloat("-inf")));
   EXPECT_TRUE(std::isinf(StringToDouble(" INFINITY")));
 }
+
+// The settings files' numbers: only the decimal form, and how much of the text it took.
+void ExpectDecimals() {
+  struct Case {
+    const char* text;
+    double want;
+    size_t used;
+  } cases[] = {
+      {" 5", 5.0, 2},       {"0.25xyz", 0.25, 4}, {"3,75", 3.0, 1},  {"1e2", 100.0, 3},
+      {"\t-2.5e1", -25, 7}, {"+.5", 0.5, 3},      {"5.", 5.0, 2},    {"1e", 1.0, 1},
+      {"1e+x", 1.0, 1},     {"2E-1 ", 0.2, 4},    {"", 0.0, 0},      {"=5", 0.0, 0},
+      {".", 0.0, 0},        {"-", 0.0, 0},        {"inf", 0.0, 0},   {"-INFINITY", 0.0, 0},
+      {"nan", 0.0, 0},      {"0x10", 0.0, 1},     {"0X1.8", 0.0, 1}, {"1e999", HUGE_VAL, 5},
+  };
+  for (const Case& c : cases) {
+    size_t used = 99;
+    EXPECT_DOUBLE_EQ(StringToDecimal(c.text, &used), c.want) << c.text;
+    EXPECT_EQ(used, c.used) << c.text;
+  }
+  EXPECT_DOUBLE_EQ(StringToDecimal("0.1"), 0.1);
+}
 }  // namespace
 
 TEST(Text, StringToFloatReadsLikeAtof) {
   ExpectReadsLikeAtof();
+}
+
+TEST(Text, StringToDecimalReadsOnlyTheDecimalForm) {
+  ExpectDecimals();
 }
 
 // A library may switch the process to a locale whose decimal point is ",": data files still
@@ -98,6 +123,7 @@ TEST(Text, NumbersReadTheSameWhateverTheProcessLocale) {
   }
   ASSERT_EQ(std::strtod("1,5", nullptr), 1.5);  // the locale is in force
   ExpectReadsLikeAtof();
+  ExpectDecimals();
   setlocale(LC_NUMERIC, "C");
   unsetenv("LOCPATH");
 }

@@ -55,19 +55,30 @@ TEST(XmlReader, ReadsElementsEndsAndAttributesOneNodeAtATime) {
 
 TEST(XmlReader, ErrorsEndTheReadingAndEmptyHandlesGiveNothing) {
   vqtest::TempDir dir;
-  vqtest::WriteFile(dir / "broken.xml", "<a><b id=\"1\"></a>");
+  vqtest::WriteFile(dir / "broken.xml", "<a>\n<b id=\"1\">\n</a>");
   vqtest::WriteFile(dir / "empty.xml", "");
+  vqtest::WriteFile(dir / "cut.xml", "<a>\n<b id=\"1\"/>\n<b id=");
   TXmlReader reader = OpenXmlReader(dir / "broken.xml");
   int last = 0;
+  EXPECT_EQ(XmlError(reader), "");
   ReadAll(reader, &last);
   EXPECT_EQ(last, -1);
   EXPECT_EQ(XmlRead(reader), -1);
-  EXPECT_NE(XmlRead(OpenXmlReader(dir / "empty.xml")), 1);
+  // The first fault is kept for the caller, with its line.
+  EXPECT_EQ(XmlError(reader), "line 3: Opening and ending tag mismatch: b line 2 and a");
+  TXmlReader cut = OpenXmlReader(dir / "cut.xml");
+  ReadAll(cut, &last);
+  EXPECT_EQ(last, -1);
+  EXPECT_EQ(XmlError(cut).rfind("line 3: ", 0), 0u) << XmlError(cut);
+  TXmlReader empty = OpenXmlReader(dir / "empty.xml");
+  EXPECT_NE(XmlRead(empty), 1);
+  EXPECT_NE(XmlError(empty), "");
   EXPECT_FALSE(OpenXmlReader(dir / "missing.xml"));
   EXPECT_FALSE(OpenXmlReader(dir.path()));  // a folder
   EXPECT_FALSE(OpenXmlReader("incbin::Inc/NoSuch.xml"));
   TXmlReader none;
   EXPECT_EQ(XmlRead(none), -1);
+  EXPECT_EQ(XmlError(none), "");
   EXPECT_EQ(XmlNodeType(none), 0);
   EXPECT_EQ(XmlLocalName(none), "");
   EXPECT_FALSE(XmlIsEmptyElement(none));
@@ -140,6 +151,7 @@ TEST(XmlReader, RefusesEveryDocumentTypeBeforeReadingAnything) {
     EXPECT_EQ(last, -1);
     EXPECT_EQ(XmlRead(reader), -1);
     EXPECT_EQ(XmlAttribute(reader, "id"), "");
+    EXPECT_NE(XmlError(reader).find("a document type is not accepted"), std::string::npos);
   }
 
   // The predefined entities and character references are no document type's.

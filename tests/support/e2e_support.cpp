@@ -155,7 +155,8 @@ TPixmap VirtualScreen::Shot(const std::string& path) const {
   return shot;
 }
 
-GameRun::GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output)
+GameRun::GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output,
+                 const std::string& binary)
     : home_(home), screen_(screen) {
   int fds[2] = {-1, -1};
   if (stop_at_output) {
@@ -181,7 +182,7 @@ GameRun::GameRun(const std::string& home, const VirtualScreen& screen, bool stop
     setenv("XDG_CONFIG_HOME", (home + ".config").c_str(), 1);
     setenv("DISPLAY", screen.display().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(VQ_GAME_BINARY, VQ_GAME_BINARY, static_cast<char*>(nullptr));
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   if (stop_at_output) {

@@ -52,10 +52,12 @@ struct WindowPlace {
 // One run of the real game with HOME at home (its Documents folder the documents folder) on
 // the screen, its standard error in home + "err.txt". Its standard output goes to home +
 // "out.txt", or, with stop_at_output, into a pipe kept so full that the game stops at its first
-// line of output until ReleaseOutput.
+// line of output until ReleaseOutput. The game is the built one, or a copy of it at binary (which
+// finds its data folder beside it).
 class GameRun {
  public:
-  GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output = false);
+  GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output = false,
+          const std::string& binary = VQ_GAME_BINARY);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;

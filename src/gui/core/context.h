@@ -81,10 +81,11 @@ struct qel_TContext {
   qel_TNineSlice search_panel_image;
 
   // The description-file loader: the element registry, the pending links from buttons to
-  // screens, and the folder of the file being read.
+  // screens, the folder of the file being read and the faults of the files read.
   std::vector<TGadgetType> gTypeList;
   std::vector<qel_Link> Links;
   std::string xml_folder;
+  std::vector<std::string> xml_faults;
 
   // Where the debug output goes (nowhere when empty) and the skin files already found missing.
   std::function<void(const std::string&)> debug_output;

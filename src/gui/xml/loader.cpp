@@ -3,6 +3,7 @@
 #include <set>
 
 #include "gui/core/context.h"
+#include "gui/core/font.h"
 #include "gui/core/gadget.h"
 #include "gui/core/gui.h"
 #include "gui/core/helpers.h"
@@ -11,6 +12,7 @@
 #include "gui/xml/elements.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 void TGadgetType::Create(const std::string& name, qel_TParseFunction function) {
@@ -33,29 +35,7 @@ int qel_XmlInt(const TXmlReader& reader, const std::string& name) {
 }
 
 float qel_XmlDecimal(const TXmlReader& reader, const std::string& name) {
-  // The leading decimal number: white space, a sign, digits with a point, an exponent.
-  std::string text = XmlAttribute(reader, name);
-  size_t i = 0, n = text.size();
-  auto digit = [&](size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
-  while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  size_t start = i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (digit(i)) ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (digit(i)) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    size_t e = i + 1;
-    if (e < n && (text[e] == '+' || text[e] == '-')) ++e;
-    if (digit(e)) {
-      while (digit(e)) ++e;
-      i = e;
-    }
-  }
-  return StringToFloat(text.substr(start, i - start));
+  return static_cast<float>(StringToDecimal(XmlAttribute(reader, name)));
 }
 
 bool qel_XmlIsTrue(const TXmlReader& reader, const std::string& name) {
@@ -120,31 +100,67 @@ void ParseGadgets(qel_TGadget* parent, const TXmlReader& reader) {
   }
 }
 
-void ParseFontFile(const std::string& path) {
+void Fault(const std::string& text) {
+  qel_Context().xml_faults.push_back(text);
+}
+
+// Reads the rest of a file, acting on nothing, so that a fault anywhere in it is found: the
+// readers above stop at the first end of an element. False, with the fault kept, when the file
+// is not well formed.
+bool CheckWhole(const TXmlReader& reader, const std::string& path) {
+  int result = 1;
+  while (result == 1) result = XmlRead(reader);
+  if (result == 0) return true;
+  Fault("skin file '" + path + "' cannot be read: " + XmlError(reader));
+  return false;
+}
+
+// A reader on a file that the walk or the caller found; a fault when it cannot be opened.
+TXmlReader OpenSkinFile(const std::string& path) {
   TXmlReader reader = OpenXmlReader(path);
-  if (!reader) return;
-  qel_Debug("Parsing file: " + path);
+  if (!reader)
+    Fault("skin file '" + path + (FileType(path) == 1 ? "' cannot be opened" : "' not found"));
+  return reader;
+}
+
+void ReadFonts(const TXmlReader& reader, const std::string& path) {
   if (XmlRead(reader) != 1) return;
   while (XmlNodeType(reader) != kXmlEndElement) {
     if (XmlNodeType(reader) == kXmlElement && XmlLocalName(reader) == "font") {
       std::string name = XmlAttribute(reader, "name");
-      if (!name.empty()) qel_AddFont(name, XmlAttribute(reader, "url"), qel_XmlInt(reader, "size"));
+      if (name.empty()) {
+        AppLogOrPrint("WARNING! >>>>>>>>>>>> A font without a name is passed over: " + path);
+      } else {
+        std::string url = XmlAttribute(reader, "url");
+        auto& fonts = qel_Context().gFonts;
+        const size_t before = fonts.size();
+        qel_AddFont(name, url, qel_XmlInt(reader, "size"));
+        if (fonts.size() > before && !fonts.back()->gFont)
+          AppLogOrPrint("WARNING! >>>>>>>>>>>> Font " + name + " could not be loaded from '" + url +
+                        "' at size " + XmlAttribute(reader, "size") + ": " + path);
+      }
     }
     if (XmlRead(reader) != 1) return;
   }
 }
 
+void ParseFontFile(const std::string& path) {
+  TXmlReader reader = OpenSkinFile(path);
+  if (!reader) return;
+  qel_Debug("Parsing file: " + path);
+  ReadFonts(reader, path);
+  CheckWhole(reader, path);
+}
+
 void ParsePanelFile(const std::string& path, const std::string& file) {
-  TXmlReader reader = OpenXmlReader(path);
+  TXmlReader reader = OpenSkinFile(path);
   if (!reader) return;
   qel_Debug("Parsing file: " + file);
   ParseGadgets(nullptr, reader);
+  CheckWhole(reader, path);
 }
 
-void ParseScreenFile(const std::string& path, const std::string& file) {
-  TXmlReader reader = OpenXmlReader(path);
-  if (!reader) return;
-  qel_Debug("Parsing file: " + file);
+void ReadScreen(const TXmlReader& reader, const std::string& path) {
   if (XmlRead(reader) != 1) return;
   if (XmlNodeType(reader) != kXmlElement || XmlLocalName(reader) != "screen") return;
   std::string name = XmlAttribute(reader, "name");
@@ -152,10 +168,24 @@ void ParseScreenFile(const std::string& path, const std::string& file) {
   qel_TScreen* screen = qel_CreateScreen(name, XmlAttribute(reader, "family"));
   if (XmlRead(reader) != 1) return;
   while (XmlNodeType(reader) != kXmlEndElement) {
-    if (XmlNodeType(reader) == kXmlElement && XmlLocalName(reader) == "panel")
-      screen->AddPanel(qel_GUI::GetPanel(XmlAttribute(reader, "name")));
+    if (XmlNodeType(reader) == kXmlElement && XmlLocalName(reader) == "panel") {
+      std::string panel_name = XmlAttribute(reader, "name");
+      if (qel_TPanel* panel = qel_GUI::GetPanel(panel_name))
+        screen->AddPanel(panel);
+      else
+        Fault("skin file '" + path + "' names the panel '" + panel_name +
+              "', which no panel file holds");
+    }
     if (XmlRead(reader) != 1) return;
   }
+}
+
+void ParseScreenFile(const std::string& path, const std::string& file) {
+  TXmlReader reader = OpenSkinFile(path);
+  if (!reader) return;
+  qel_Debug("Parsing file: " + file);
+  ReadScreen(reader, path);
+  CheckWhole(reader, path);
 }
 
 bool HasXmlExtension(const std::string& name) {
@@ -220,6 +250,10 @@ int qel_Initialise_XML() {
 int qel_XML_AddGadget(const std::string& name, qel_TParseFunction function) {
   if (!name.empty()) TGadgetType::Create(name, std::move(function));
   return 0;
+}
+
+const std::vector<std::string>& qel_XmlFaults() {
+  return qel_Context().xml_faults;
 }
 
 int qel_ParseGUI() {

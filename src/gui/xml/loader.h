@@ -11,10 +11,13 @@
 // localisation key, replaced by its text in the current language.
 //
 // No failure stops the loading: an unreadable file is passed over, a parse error ends that
-// file, and what was made before it stays.
+// file, and what was made before it stays. Each such fault is kept for the program to act on
+// (qel_XmlFaults), as is a screen's reference to a panel that no file holds; a font that cannot
+// be loaded, and a font without a name, are WARNING lines.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/xml/gadget_type.h"
 
@@ -26,6 +29,11 @@ int qel_XML_AddGadget(const std::string& name, qel_TParseFunction function);
 
 // Reads the fonts, then the panels, then the screens, then resolves the links; 0.
 int qel_ParseGUI();
+// The faults of the files read so far, in the order found, one text each: "skin file '<path>'"
+// and what is wrong ("not found", "cannot be opened", "cannot be read: line N: <the parser's
+// message>", or the panel that a screen names and no file holds). Empty when all was well.
+const std::vector<std::string>& qel_XmlFaults();
+
 // Reads only the fonts file; 0.
 int qel_ParseFonts();
 // Reads only the panel files; the links that they record stay pending. 0.

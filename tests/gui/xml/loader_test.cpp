@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "gui/core/context.h"
 #include "gui/core/font.h"
@@ -223,6 +224,71 @@ TEST_F(SmallSkin, BrokenFilesKeepWhatWasMadeAndLoopingFoldersAreWalkedOnce) {
   for (qel_TPanel* p : qel_Context().gPanels) deep += p->gName == "pan_deep";
   EXPECT_EQ(deep, 1);
   EXPECT_EQ(std::count(debug.begin(), debug.end(), "Parsing file: ok.xml"), 1);
+}
+
+// Every file that cannot be read or parsed, and every panel that a screen names and no file
+// holds, is kept as a fault for the program, which stops on them; the loading itself goes on.
+TEST_F(SmallSkin, BrokenFilesAndMissingPanelsAreNamedWithTheParsersLine) {
+  Write("Panels/ok.xml", "<panels>\n<panel name=\"pan_ok\"/>\n</panels>\n");
+  Write("Panels/cut.xml", "<panels>\n<panel name=\"pan_cut\">\n<label name=\"lbl");
+  Write("Panels/empty.xml", "");
+  Write("Screens/start.xml", "<screen name=\"screen_start\">\n<panel name=\"pan_ok\"/>\n<pan");
+  Write("Screens/other.xml",
+        "<screen name=\"screen_other\"><panel name=\"pan_ok\"/><panel name=\"pan_gone\"/>"
+        "</screen>");
+  Write("Screens/tail.xml", "<screen name=\"screen_tail\"/>\n<junk>");  // after the root's end
+  Parse();
+  const std::string skin = qel_Context().gSkin;
+  std::vector<std::string> faults = qel_XmlFaults();
+  std::sort(faults.begin(), faults.end());
+  ASSERT_EQ(faults.size(), 6u) << testing::PrintToString(faults);
+  auto expect = [&](size_t i, const std::string& start) {
+    EXPECT_EQ(faults[i].substr(0, start.size()), start) << faults[i];
+  };
+  expect(0, "skin file '" + skin + "/Fonts/Fonts.xml' not found");
+  expect(1, "skin file '" + skin + "/Panels/cut.xml' cannot be read: line 3: ");
+  expect(2, "skin file '" + skin + "/Panels/empty.xml' cannot be read: line 1: ");
+  EXPECT_EQ(faults[3], "skin file '" + skin +
+                           "/Screens/other.xml' names the panel 'pan_gone', which no panel file "
+                           "holds");
+  expect(4, "skin file '" + skin + "/Screens/start.xml' cannot be read: line 3: ");
+  expect(5, "skin file '" + skin + "/Screens/tail.xml' cannot be read: line 2: ");
+  // What could be made is there, as before.
+  EXPECT_NE(qel_GetPanel("pan_cut"), nullptr);
+  EXPECT_EQ(PanelNames(qel_GUI::GetScreen("screen_other")), Names{"pan_ok"});
+  EXPECT_EQ(PanelNames(qel_GUI::GetScreen("screen_start")), Names{"pan_ok"});
+
+  // A sound skin has none.
+  qel_ResetGUI();
+  qel_Initialise_XML();
+  Write("Fonts/Fonts.xml", "<fonts><font name=\"A\" url=\"trebucbd.ttf\" size=\"12\"/></fonts>");
+  for (const char* name : {"Panels/cut.xml", "Panels/empty.xml", "Screens/start.xml",
+                           "Screens/other.xml", "Screens/tail.xml"})
+    std::remove((dir / ("Skin/" + std::string(name))).c_str());
+  Parse();
+  EXPECT_TRUE(qel_XmlFaults().empty()) << testing::PrintToString(qel_XmlFaults());
+}
+
+// A font of the fonts file that cannot be made is a warning with its name.
+TEST_F(SmallSkin, FontsThatCannotBeMadeAreWarnings) {
+  Write("Fonts/Fonts.xml",
+        "<fonts><font name=\"Good\" url=\"trebucbd.ttf\" size=\"12\"/>"
+        "<font name=\"Gone\" url=\"nosuch.ttf\" size=\"12\"/>"
+        "<font url=\"trebucbd.ttf\" size=\"12\"/></fonts>");
+  qel_LoadSkin(dir / "Skin");
+  vqtest::LogCapture log;  // from after the skin images, which this skin has not
+  qel_ParseGUI();
+  const std::string file = qel_Context().gSkin + "/Fonts/Fonts.xml";
+  std::vector<std::string> warnings;
+  for (const std::string& line : log.lines())
+    if (line.rfind("WARNING!", 0) == 0) warnings.push_back(line);
+  EXPECT_EQ(
+      warnings,
+      (std::vector<std::string>{
+          "WARNING! >>>>>>>>>>>> Font Gone could not be loaded from 'nosuch.ttf' at size 12: " +
+              file,
+          "WARNING! >>>>>>>>>>>> A font without a name is passed over: " + file}));
+  EXPECT_TRUE(qel_XmlFaults().empty());
 }
 
 // A description file that declares a document type is a parse error before its first element:

@@ -1,0 +1,74 @@
+// Starts a copy of the real game whose menu file is cut short: it must end with a notice that
+// names the file, not leave a window whose buttons do nothing. Writes <build>/e2e/broken_menu.png
+// where the notice can be shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "platform/files.h"
+#include "support/e2e_support.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The X id of a visible window titled like the game whose size is not the settings window's:
+// the notice; 0 while there is none.
+std::string NoticeWindow(const vqtest::VirtualScreen& screen) {
+  std::istringstream ids(
+      screen.Output("xdotool search --onlyvisible --name '^Velquor$' 2>/dev/null"));
+  for (std::string id; std::getline(ids, id);) {
+    std::string shape = screen.Output("xdotool getwindowgeometry --shell " + id + " 2>/dev/null");
+    if (shape.find("WIDTH=") != std::string::npos &&
+        (shape.find("WIDTH=600\n") == std::string::npos ||
+         shape.find("HEIGHT=400\n") == std::string::npos))
+      return id;
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(BrokenMenuFile, EndsTheGameWithANoticeThatNamesIt) {
+  vqtest::VirtualScreen screen(1024, 768);
+  ASSERT_TRUE(screen.ok());
+  vqtest::TempDir home, copy;
+  // The game finds its data folder beside itself, so the copy gets its own.
+  const std::string data = copy / "velquor.app/Contents/Resources/Data/";
+  fs::copy_file(VQ_GAME_BINARY, copy / "velquor");
+  fs::create_directories(data);
+  fs::copy(vqtest::DataDir(), data, fs::copy_options::recursive);
+  const std::string start = data + "Skin/Screens/start.xml";
+  const std::string xml = vqtest::ReadFile(start);
+  ASSERT_FALSE(xml.empty());
+  vqtest::WriteFile(start, xml.substr(0, xml.size() / 2));
+
+  vqtest::GameRun game(home.path(), screen, false, copy / "velquor");
+  // The notice shows where the system can draw one (an X server without core fonts cannot, and
+  // the message then goes to standard error alone); either way the game must end.
+  std::string notice;
+  for (int waited = 0; waited < 60000 && notice.empty() && !game.Ended(0); waited += 100) {
+    notice = NoticeWindow(screen);
+    if (notice.empty()) screen.Run("sleep 0.1");
+  }
+  if (!notice.empty()) {
+    fs::create_directories(std::string(VQ_BINARY_DIR) + "/e2e");
+    screen.Shot(std::string(VQ_BINARY_DIR) + "/e2e/broken_menu.png");
+    // The game waits for the notice to be closed.
+    EXPECT_FALSE(game.Ended(500));
+    screen.Run("xdotool windowfocus " + notice + " 2>/dev/null");
+    screen.Run("xdotool keydown Return sleep 0.15 keyup Return");
+  }
+  // It ends with the status of a missing language file, having named the file and the line.
+  EXPECT_EQ(game.Wait(), 255);
+  const std::string err = vqtest::ReadFile(home / "err.txt");
+  EXPECT_NE(err.find("The game's menus cannot be built:\nskin file '"), std::string::npos) << err;
+  EXPECT_NE(err.find("Skin/Screens/start.xml' cannot be read: line "), std::string::npos) << err;
+  // Nothing of the broken menus was saved.
+  EXPECT_EQ(vqtest::ReadFile(home / "Documents/Velquor/Settings/Settings.ini"),
+            "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\n"
+            "language=en\r\ndetail=1\r\ndebug=0\r\n");
+}
