@@ -83,6 +83,8 @@ TEXTS = [
     ("CMESSAGE_QUITEDITOR", "Leave the track editor? Changes not saved are lost.",
      "Den Streckeneditor verlassen? Nicht gespeicherte Änderungen gehen verloren."),
     ("CMESSAGE_DELETE", "Delete the track $item?", "Die Strecke $item löschen?"),
+    ("CMESSAGE_REPLACETRACK", "A track named $item exists already. Replace it?",
+     "Es gibt schon eine Strecke namens $item. Ersetzen?"),
     ("CMESSAGE_EDITORWARNING_GRID",
      "A track needs one starting grid: the three grid pieces side by side.",
      "Eine Strecke braucht eine Startaufstellung: die drei Startteile nebeneinander."),

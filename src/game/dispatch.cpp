@@ -4,6 +4,7 @@
 #include "game/editor_screen.h"
 #include "game/exit_button.h"
 #include "game/gadgets.h"
+#include "game/game_globals.h"
 #include "game/leaderboard_screen.h"
 #include "game/message_box.h"
 #include "game/options.h"
@@ -57,6 +58,7 @@ void ContinueEditing() {
 bool SelectInEditorMenu(qel_TGadget* source, int32_t& result) {
   if (IsSource(source, btn_Editor_NewTrack)) {
     if (track) track->EraseTrack();
+    gEditorTrackName.clear();
   } else if (IsSource(source, btn_Editor_ControlsBase)) {
     if (track) track->SetTrackColour(track->i_Colour + 1);
   } else if (IsSource(source, btn_Editor_LoadTrack)) {

@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "game/gadgets.h"
+#include "game/game_globals.h"
 #include "game/message_box.h"
 #include "game/race_setup.h"
 #include "gui/qel.h"
@@ -20,6 +21,23 @@ namespace {
 std::string SelectedTrackName() {
   if (!tbl_Editor_LoadTrack || tbl_Editor_LoadTrack->SelectedItem() < 0) return "";
   return tbl_Editor_LoadTrack->GetText(-2, 0);
+}
+
+// The listed name of the player's track file that saving under the name would write over, or ""
+// when there is none. The file is found as the save finds it, letter case aside, and a name that
+// the save refuses writes over nothing.
+std::string TrackFileSavedOver(const std::string& name) {
+  if (!IsValidTrackName(name) || IsBuiltInTrack(name)) return "";
+  const std::string path = ResolvePath(SavedTrackPath(name));
+  if (FileType(path) != 1) return "";
+  const std::string file = StripDir(path);
+  return file.substr(0, file.size() - 4);
+}
+
+// True when both names lead to one file of the track folder.
+bool SameTrackFile(const std::string& a, const std::string& b) {
+  return !a.empty() && !b.empty() &&
+         ResolvePath(SavedTrackPath(a)) == ResolvePath(SavedTrackPath(b));
 }
 
 }  // namespace
@@ -47,9 +65,15 @@ int32_t EditorSaveTrack() {
   std::string name = txt_Editor_TrackName ? txt_Editor_TrackName->GetText() : "";
   if (name.empty()) name = "Track_0";
   if (name.ends_with(kExtension)) name.resize(name.size() - kExtension.size());
+  // Another track of the player's is replaced only on Yes; No leaves the field as typed.
+  const std::string other = TrackFileSavedOver(name);
+  if (!other.empty() && !SameTrackFile(name, gEditorTrackName) &&
+      DoMessage("CMESSAGE_REPLACETRACK", kQuestion, other) != 1)
+    return 0;
   if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(name);
   // The save checks the name and the track and shows its own notices.
   bool saved = track && track->SaveTrack(name);
+  if (saved) gEditorTrackName = name;
   UpdateLoadTrackTable();
   TScreenMessage::ClearAll();
   if (saved)
@@ -68,6 +92,7 @@ int32_t EditorLoadTrack() {
     DoMessage("CMESSAGE_TRACKNOTLOADED", kNotice, name);
     return 0;
   }
+  gEditorTrackName = name;
   if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(name);
   return 0;
 }

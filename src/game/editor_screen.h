@@ -17,12 +17,14 @@ int32_t UpdateLoadTrackTable();
 // Saves the track under the name field's text ("Track_0" for an empty one, an exact ".trk" cut
 // off), which the field then shows; refills the list and, when the file was written, shows
 // "CMESSAGE_TRACKSAVED" for 2 s. A refused name or a failed write has only the save's own notice.
-// 0.
+// A name that leads to an existing track file of the player's other than gEditorTrackName's
+// first asks "CMESSAGE_REPLACETRACK" with that track's name; No leaves the file and the field
+// as they were. 0.
 int32_t EditorSaveTrack();
 
-// Loads the selected saved track into the editor (no music) and puts its name in the name field;
-// nothing without a selected row. A track that cannot be loaded is named in
-// "CMESSAGE_TRACKNOTLOADED" and leaves the track in hand and the name field as they were. 0.
+// Loads the selected saved track into the editor (no music) and puts its name in the name field
+// and in gEditorTrackName; nothing without a selected row. A track that cannot be loaded is named
+// in "CMESSAGE_TRACKNOTLOADED" and leaves the track in hand and the name field as they were. 0.
 int32_t EditorLoadTrack();
 
 // Asks "CMESSAGE_DELETE" with the selected track's name and, on Yes, deletes that track's file

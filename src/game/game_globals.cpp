@@ -11,3 +11,4 @@ int32_t pausestart = 0;
 std::array<int32_t, 4> bgm_History{};
 int lastcredittime = 0;
 int creditindex = 0;
+std::string gEditorTrackName;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class StarField;
 
@@ -32,3 +33,8 @@ extern std::array<int32_t, 4> bgm_History;
 // the next line to show; both 0 at the start of the run.
 extern int lastcredittime;
 extern int creditindex;
+
+// The player's saved track that the editor's track in hand was loaded from or last saved as, ""
+// for a new track (an editor run starts with one, and New Track makes one). Saving under another
+// name that an existing track file of the player's answers to asks before replacing it.
+extern std::string gEditorTrackName;

@@ -167,6 +167,7 @@ int32_t TrackEditor() {
   ShowMouse();
   FlushMouse();
   if (txt_Editor_TrackName) txt_Editor_TrackName->SetText(LocaleText("New Track"));
+  gEditorTrackName.clear();
   SetUpScreen_Editor();
   RaceEngine();
   SetImageFont(fnt_Medium);

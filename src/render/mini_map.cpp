@@ -115,5 +115,11 @@ void TTrack::DrawMiniMap(bool preview) {
     DrawImage(img, x, y);
     SetImageHandle(img, 0, 0);
   });
-  if (preview == 0) TCar::DrawAllMini();
+  if (preview != 0) return;
+  // In the editor the ships only stand where the last race or preview left them, so the map shows
+  // the track alone, leaving the drawing state as the markers would.
+  if (editing)
+    ResetDrawing(255, 255, 255, 1, kLightBlend);
+  else
+    TCar::DrawAllMini();
 }

@@ -225,8 +225,8 @@ class TTrack {
   void DrawInfo();
 
   // With the mini-map option on: preview false draws the race mini-map at the top left with the
-  // ships' markers, true the track screen's preview with the name and lap record
-  // (its map only for a track with check-point lines).
+  // ships' markers (none while editing), true the track screen's preview with the name and lap
+  // record (its map only for a track with check-point lines).
   void DrawMiniMap(bool preview);
 
   // ---- the race (src/race) ----

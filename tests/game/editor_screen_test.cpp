@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
+#include "game/game_globals.h"
 #include "game/message_box.h"
 #include "game/race_frame.h"
 #include "game/race_loop.h"
@@ -66,6 +67,7 @@ class EditorScreenTest : public vqtest::FrontEndTest {
     CreateDir(gSaveLoc + "Tracks/");
     // The track's notices come up in the message box, as in the game.
     SetTrackNoticeHandler([](const std::string& key) { DoMessage(key, kNotice); });
+    gEditorTrackName.clear();
     track = TTrack::Create();
     // A built-in track passes every check of the save.
     track->LoadTrack("Test_Track", false);
@@ -153,6 +155,80 @@ TEST_F(EditorScreenTest, SavingTakesTheTypedNameOrRefusesItWithOneNotice) {
   EXPECT_EQ(ReadDir(gSaveLoc + "Tracks").size(), 3u);
   EXPECT_EQ(FileType(gSaveLoc + "x.trk"), 0);
   EXPECT_EQ(ListedTracks(), (std::vector<std::string>{"Oval", "Oval.TRK", "Track_0"}));
+}
+
+TEST_F(EditorScreenTest, SavingOverAnotherOfThePlayersTracksAsksFirst) {
+  const std::vector<uint8_t> bytes = EncodeTrack(*track);
+  const std::string written(bytes.begin(), bytes.end());
+  const auto file = [this](const std::string& name) {
+    return vqtest::ReadFile(gSaveLoc + "Tracks/" + name);
+  };
+  const auto replace = [](const std::string& name) {
+    return std::vector<std::string>{ReplaceItem(LocaleText("CMESSAGE_REPLACETRACK"), name)};
+  };
+  const auto save = [this](const std::string& typed, int answer) {
+    boxes_.clear();
+    TScreenMessage::ClearAll();
+    answer_ = answer;
+    txt_Editor_TrackName->SetText(typed);
+    Select(btn_Editor_SaveTrack);
+    EXPECT_EQ(CheckQelInput(), 0);
+  };
+  Touch("Oval.trk");
+  Touch("Loop.trk");
+  UpdateLoadTrackTable();
+  tbl_Editor_LoadTrack->SelectItem(1);
+
+  // No keeps the file, the typed name and the list; the question names the listed track, which
+  // a name in other letters also writes over.
+  for (const char* typed : {"Oval.trk", "oval"}) {
+    SCOPED_TRACE(typed);
+    save(typed, 0);
+    EXPECT_EQ(boxes_, replace("Oval"));
+    EXPECT_EQ(file("Oval.trk"), "x");
+    EXPECT_EQ(txt_Editor_TrackName->GetText(), typed);
+    EXPECT_EQ(tbl_Editor_LoadTrack->SelectedItem(), 1);
+    EXPECT_TRUE(TScreenMessage::Messages().empty());
+  }
+  save("oval", 1);
+  EXPECT_EQ(boxes_, replace("Oval"));
+  EXPECT_EQ(file("Oval.trk"), written);
+  EXPECT_EQ(ListedTracks(), (std::vector<std::string>{"Loop", "Oval"}));
+  EXPECT_EQ(TScreenMessage::Messages().size(), 1u);
+
+  // The track's own file, in any letters, is replaced without a question; another one asks.
+  save("OVAL", 1);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(TScreenMessage::Messages().size(), 1u);
+  save("Loop", 0);
+  EXPECT_EQ(boxes_, replace("Loop"));
+  EXPECT_EQ(file("Loop.trk"), "x");
+
+  // A loaded track is its file's own.
+  vqtest::WriteFile(gSaveLoc + "Tracks/Loop.trk", written);
+  tbl_Editor_LoadTrack->SelectItem(0);
+  Select(btn_Editor_LoadTrack);
+  CheckQelInput();
+  save("Loop", 1);
+  EXPECT_TRUE(boxes_.empty());
+  save("Oval", 0);
+  EXPECT_EQ(boxes_, replace("Oval"));
+
+  // A name that the save refuses asks nothing, whatever file it might lead to.
+  Touch("Test_Track.trk");
+  vqtest::WriteFile(gSaveLoc + "x.trk", "x");
+  for (const char* typed : {"Test_Track", "../x"}) {
+    SCOPED_TRACE(typed);
+    save(typed, 1);
+    EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_EDITORWARNING_TRACKNAME")});
+  }
+
+  // A new track has no file of its own: the question comes before the save's checks.
+  Select(btn_Editor_NewTrack);
+  CheckQelInput();
+  save("Loop", 0);
+  EXPECT_EQ(boxes_, replace("Loop"));
+  EXPECT_EQ(file("Loop.trk"), written);
 }
 
 TEST_F(EditorScreenTest, LoadingTakesTheSelectedTrackAndNothingWithoutOne) {
@@ -377,6 +453,8 @@ TEST_F(EditorScreenTest, AnEditorRunOpensOnTheTrackInTheMenuAndEndsWithTheExit) 
   track->scale = 0.5f;
   txt_Editor_TrackName->SetText("Old");
   Touch("a.trk");
+  // What an earlier run loaded is not the track of this one.
+  gEditorTrackName = "a";
   Then([&] {
     EXPECT_EQ(track->mode, TTrack::kEditorMenu);
     EXPECT_TRUE(track->editing);
@@ -387,10 +465,20 @@ TEST_F(EditorScreenTest, AnEditorRunOpensOnTheTrackInTheMenuAndEndsWithTheExit) 
     EXPECT_EQ(txt_Editor_TrackName->GetText(), LocaleText("New Track"));
     EXPECT_EQ(ListedTracks(), std::vector<std::string>{"a"});
     EXPECT_EQ(qel_ScreenName(), "screen_editor");
-    Select(btn_Editor_Exit);
+    txt_Editor_TrackName->SetText("a");
+    Select(btn_Editor_SaveTrack);
   });
+  // Once the question is answered.
+  std::function<void()> leave = [&] {
+    if (vqtest::MessageBoxOpen())
+      Then(leave);
+    else
+      Select(btn_Editor_Exit);
+  };
+  Then(leave);
   EXPECT_EQ(TrackEditor(), 0);
-  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_QUITEDITOR")});
+  EXPECT_EQ(boxes_, (std::vector<std::string>{ReplaceItem(LocaleText("CMESSAGE_REPLACETRACK"), "a"),
+                                              LocaleText("CMESSAGE_QUITEDITOR")}));
   EXPECT_EQ(track->mode, TTrack::kEnded);
   EXPECT_FALSE(track->editing);
   EXPECT_EQ(qel_ScreenName(), "screen_start");

@@ -1,6 +1,7 @@
 // The mini-map on a real display: the track level's small pictures 16 pixels to a cell from the
-// map's offsets, each turned by its cell's rotation, the ships' markers over them, the track
-// screen's preview with its texts clear of the map and the option that hides both.
+// map's offsets, each turned by its cell's rotation, the ships' markers over them (not in the
+// editor), the track screen's preview with its texts clear of the map and the option that hides
+// both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +41,10 @@ class MiniMapTest : public testing::Test {
     car.img = SceneWorld::White(20, 20);
     OpMap = 1;
   }
-  void TearDown() override { OpMap = 1; }
+  void TearDown() override {
+    OpMap = 1;
+    track->editing = false;
+  }
 
   SceneWorld world_{800, 600};
 };
@@ -56,6 +60,21 @@ TEST_F(MiniMapTest, TheRaceMapIsFaintAtTheTopLeftWithTheShips) {
   EXPECT_TRUE(Near(SceneWorld::Pixel(43, 53), Rgb{}));
   // The ship at world (0, 0) is marked at the offsets.
   EXPECT_TRUE(Near(SceneWorld::Pixel(10, 20), Rgb{255, 255, 255}));
+}
+
+TEST_F(MiniMapTest, TheEditorsMapShowsTheTrackWithoutShipsAndLeavesNoTurn) {
+  // The ship stands where the last race left it: its marker would be at the cell's middle.
+  TCar::list.front()->x = 40 * 16;
+  TCar::list.front()->y = 24 * 16;
+  track->tile_level[1][2][1].rotation = 90;
+  track->editing = true;
+  SetBlend(kLightBlend);
+  track->DrawMiniMap(false);
+  EXPECT_TRUE(Near(SceneWorld::Pixel(50, 44), Rgb{51, 51, 51}));
+  EXPECT_TRUE(Near(SceneWorld::Pixel(43, 37), Rgb{51, 51, 51}));
+  // What is drawn next (the on-screen messages) is neither turned nor faint.
+  EXPECT_EQ(GetRotation(), 0.0f);
+  EXPECT_EQ(GetAlpha(), 1.0f);
 }
 
 TEST_F(MiniMapTest, EachCellsPictureIsTurnedByItsRotation) {
