@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -482,6 +483,52 @@ TEST_F(EditorScreenTest, AnEditorRunOpensOnTheTrackInTheMenuAndEndsWithTheExit) 
   EXPECT_EQ(track->mode, TTrack::kEnded);
   EXPECT_FALSE(track->editing);
   EXPECT_EQ(qel_ScreenName(), "screen_start");
+}
+
+}  // namespace
+
+namespace {
+
+// What is deleted is the row selected when Yes is given, and only a file of the track folder.
+TEST_F(EditorScreenTest, DeletingTakesTheSelectionAsItStandsAtTheYes) {
+  struct Case {
+    const char* what;
+    std::function<void()> during;   // while the question waits
+    std::vector<std::string> left;  // the track folder afterwards
+  };
+  const Case cases[] = {
+      {"the selection kept", nullptr, {".trk", "a.trk"}},
+      {"the selection moved to a", [] { tbl_Editor_LoadTrack->SelectItem(0); }, {".trk", "b.trk"}},
+      {"the selection gone",
+       [] { tbl_Editor_LoadTrack->SelectItem(-1); },
+       {".trk", "a.trk", "b.trk"}},
+      {"the row naming a file outside the folder",
+       [] { tbl_Editor_LoadTrack->SetText(1, 0, "../outside"); },
+       {".trk", "a.trk", "b.trk"}},
+  };
+  const std::function<void()>* during = nullptr;
+  EveryFrame([&] {
+    if (vqtest::MessageBoxOpen() && during && *during) (*during)();
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* file : {"a.trk", "b.trk", ".trk"}) Touch(file);
+    vqtest::WriteFile(gSaveLoc + "outside.trk", "x");
+    UpdateLoadTrackTable();
+    ASSERT_EQ(ListedTracks(), (std::vector<std::string>{"a", "b"}));
+    tbl_Editor_LoadTrack->SelectItem(1);
+    during = &c.during;
+    boxes_.clear();
+    Select(btn_Editor_DeleteTrack);
+    EXPECT_EQ(CheckQelInput(), 0);
+    during = nullptr;
+    EXPECT_EQ(boxes_, std::vector<std::string>{ReplaceItem(LocaleText("CMESSAGE_DELETE"), "b")});
+    std::vector<std::string> left = ReadDir(gSaveLoc + "Tracks");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(FileType(gSaveLoc + "outside.trk"), 1);
+    for (const std::string& file : left) DeleteFile(gSaveLoc + "Tracks/" + file);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "game/control_bindings.h"
@@ -18,6 +20,7 @@
 #include "game/options.h"
 #include "gui/qel.h"
 #include "platform/audio.h"
+#include "platform/database.h"
 #include "platform/input.h"
 #include "race/car.h"
 #include "race/particle.h"
@@ -26,6 +29,7 @@
 #include "support/audio_support.h"
 #include "support/db_support.h"
 #include "support/front_end_support.h"
+#include "support/test_support.h"
 #include "track/track_globals.h"
 
 namespace {
@@ -185,6 +189,76 @@ TEST_F(SoundFrontEndTest, EveryWaitOnMenuFramesEndsAtACloseRequestWithoutActing)
   stars.reset();
   bgm_History = {};
   OpControls = kStartControls;
+}
+
+}  // namespace
+
+namespace {
+
+// The music volume option is heard from the next menu frame on, whatever left the channel
+// silent; an editor run is silent from its first frame and the menu after it is heard again.
+TEST_F(SoundFrontEndTest, EveryMenuPassSetsTheMusicVolumeAndTheEditorRunsSilent) {
+  vqtest::TemplateDb database;
+  vqtest::TempDir save;
+  gSaveLoc = save.path();
+  track = TTrack::Create();
+  // The effects at full volume and the music silent: a menu pass must tell the two apart.
+  ASSERT_EQ(db.Query("UPDATE options SET volfx = 1, volmusic = 0;"), kSqlOk);
+  std::vector<std::string> heard;
+  int stage = 0;
+  EveryFrame([&] {
+    if (frames_ > 3000) InjectQuitRequest();  // a loop that never gets on ends all the same
+    if (vqtest::MessageBoxOpen()) {           // the editor's exit question
+      vqtest::PressKey(13);
+      return;
+    }
+    StopChannel(chn_FX);  // the buttons' clicks
+    const std::string music = vqtest::Silent(vqtest::Mix(1024)) ? "silent" : "heard";
+    // An event queued here is handled in this frame's pass, before the next pass's volume.
+    switch (stage) {
+      case 0:
+        heard.push_back("menu at the stored 0: " + music);
+        OpVolumeMusic = 1.0f;
+        break;
+      case 1:
+        heard.push_back("menu at 1: " + music);
+        OpVolumeMusic = 0.0f;
+        break;
+      case 2:
+        heard.push_back("menu at 0: " + music);
+        OpVolumeMusic = 1.0f;
+        break;
+      case 3:
+        heard.push_back("menu at 1 again: " + music);
+        qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Editor, 0, 0, 0);
+        break;
+      case 4:
+        if (qel_ScreenName() != "screen_editor") return;
+        heard.push_back("editor: " + music);
+        qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_Editor_Exit, 0, 0, 0);
+        break;
+      case 5:
+        if (qel_ScreenName() != "screen_start" || track->mode != TTrack::kEnded) return;
+        heard.push_back("menu after the editor: " + music);
+        qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_ExitGame, 0, 0, 0);
+        break;
+      default:
+        return;
+    }
+    ++stage;
+  });
+  EXPECT_EQ(Main(), 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"menu at the stored 0: silent", "menu at 1: heard",
+                                             "menu at 0: silent", "menu at 1 again: heard",
+                                             "editor: silent", "menu after the editor: heard"}));
+  TCar::ClearAll();
+  track.reset();
+  chn_Music.reset();
+  bgm_History = {};
+  gSaveLoc.clear();
+  OpVolumeFX = OpVolumeMusic = 1.0f;
+  OpControls = kStartControls;
+  gQuitRequested = false;
 }
 
 }  // namespace

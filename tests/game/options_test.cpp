@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "app/resources.h"
 #include "common/globals.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
 #include "gui/qel.h"
+#include "platform/audio.h"
 #include "platform/database.h"
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "race/screen_message.h"
+#include "support/audio_support.h"
 #include "support/db_support.h"
 #include "support/front_end_support.h"
 #include "support/test_support.h"
@@ -172,6 +176,37 @@ TEST_F(OptionsTest, ARebindingTakesTheKeyPressedAndShowsItsName) {
   InjectKey(27, false);
   EXPECT_EQ(OpControls[kControlLeft], 0);
   EXPECT_EQ(btn_Options_Left->gLabel->GetText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The stored effects volume holds for the interface sounds from the start of the run, before the
+// options screen is ever shown.
+TEST_F(OptionsTest, LoadingTheOptionsGivesTheEffectsChannelItsStoredVolume) {
+  vqtest::DevicelessMixer mixer;
+  ASSERT_TRUE(mixer.running());
+  chn_FX = AllocChannel();
+  LoadResources("snd_Click", "snd_Click");
+  ASSERT_TRUE(snd_Click);
+  struct Case {
+    const char* stored;
+    float channel_before;
+    bool heard;
+  };
+  const Case cases[] = {{"0", 1.0f, false}, {"1", 0.0f, true}, {"0.5", 0.0f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_EQ(db.Query(std::string("UPDATE options SET volfx = ") + c.stored + ";"), kSqlOk);
+    SetChannelVolume(chn_FX, c.channel_before);
+    LoadOptions();
+    PlaySound(snd_Click, chn_FX);
+    EXPECT_EQ(!vqtest::Silent(vqtest::Mix(2048)), c.heard);
+    StopChannel(chn_FX);
+  }
+  chn_FX.reset();
+  snd_Click.reset();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The race loop: fixed steps under a clock that moves on every presented frame, what each mode
 // draws, the race keys and the pause, the end of a race (estimates, points, the lap record's row
-// and its holder's name), a refused track, and a whole race from the ship screen's Race to the
-// stored record.
+// and its holder's name, the verdict, a quit from the pause menu), the laps of each race type, a
+// refused track, and a whole race from the ship screen's Race to the stored record.
 #include "game/race_loop.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,8 @@
 #include "platform/locale.h"
 #include "race/car.h"
 #include "race/particle.h"
+#include "race/weapon.h"
+#include "race/weapon_mine.h"
 #include "render/star.h"
 #include "render/star_field.h"
 #include "support/audio_support.h"
@@ -743,6 +745,150 @@ TEST_F(RaceLoopTest, AWholeRaceFromThePromptToTheStoredRecord) {
   ASSERT_NE(tbl_RaceInfo, nullptr);
   EXPECT_EQ(tbl_RaceInfo->CountItems(), 12);
   chn_Music.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the race's end as the player reaches it ----
+
+TEST_F(RaceLoopTest, QuitFromThePauseMenuEndsTheRaceWithItsRecordRowAndNoWeaponsOrVerdict) {
+  StartGrid();
+  gRaceType = kRaceEliminator;  // a verdict race, but a quit has none
+  track->mode = TTrack::kRacing;
+  track->racestatus = 1;
+  const std::string holder = TCar::SelectById(4)->name;
+  track->laprecord = 41000;
+  track->lapholder = holder;
+  AnswerBoxes(1);
+  size_t weapons_at_quit = 0;
+  bool quit = false;
+  Then([] { vqtest::PressKey(kEscape); });
+  EveryFrame([&] {
+    if (quit || track->mode != TTrack::kPaused) return;
+    quit = true;
+    // A mine laid just before the pause is still on the track.
+    TWeapon_Mine::Create(*TCar::SelectHumanCar());
+    weapons_at_quit = TWeapon::Count();
+    qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RacePausedQuit, 0, 0, 0);
+  });
+  EXPECT_EQ(RaceEngine(), 0);
+  EXPECT_GT(weapons_at_quit, 0u);
+  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_QUITRACE")});
+  EXPECT_EQ(track->mode, TTrack::kEnded);
+  EXPECT_EQ(gRaceType, kRaceQuit);
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
+  EXPECT_EQ(RecordRow("Test_Track"), "41000|" + holder);
+  // Nothing of this race flies on into the next one.
+  EXPECT_EQ(TWeapon::Count(), 0u);
+}
+
+TEST_F(RaceLoopTest, TheVerdictOfAnEliminatorOrSurvivalRaceGoesByThePlayersPlaceAndWreck) {
+  StartGrid();
+  AnswerBoxes(1);
+  TCar* player = TCar::SelectHumanCar();
+  struct Case {
+    int32_t race_type;
+    bool leads;  // first in the race order
+    double damage;
+    const char* key;  // "" for no verdict
+  };
+  const Case cases[] = {
+      {kRaceEliminator, true, 0, "CMESSAGE_ELIMINATOR_WIN"},
+      {kRaceEliminator, false, 0, "CMESSAGE_ELIMINATOR_LOSE"},
+      {kRaceSurvival, true, 0, "CMESSAGE_SURVIVAL_WIN"},
+      {kRaceSurvival, true, 100, "CMESSAGE_SURVIVAL_LOSE"},
+      {kRaceSurvival, false, 0, "CMESSAGE_SURVIVAL_LOSE"},
+      {kRaceNormal, true, 0, ""},
+      {kRaceTournament, true, 0, ""},
+      {kRaceQuit, true, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.race_type) + (c.leads ? " leading" : " behind") + " damage " +
+                 std::to_string(c.damage));
+    gRaceType = c.race_type;
+    track->mode = TTrack::kRacing;
+    track->laprecord = 0;
+    track->lapholder = "";
+    for (const auto& car : TCar::list) {
+      const bool mine = car.get() == player;
+      car->racefinishtime = 0;
+      car->damage = mine ? c.damage : 0;
+      // The others still before the start line, or a lap ahead of the player.
+      car->lapscomplete = c.leads ? (mine ? 2 : -1) : (mine ? -1 : 0);
+    }
+    boxes_.clear();
+    track->Quit();
+    ASSERT_EQ(player->position == 1, c.leads);
+    EXPECT_EQ(boxes_,
+              *c.key ? std::vector<std::string>{LocaleText(c.key)} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(RaceLoopTest, ANameOfTwoCharactersHoldsTheRecordAndAnUnbeatenRecordAsksForNone) {
+  StartGrid();
+  TCar* player = TCar::SelectHumanCar();
+  track->mode = TTrack::kRacing;
+  // The names typed at each prompt, in turn.
+  const std::vector<std::string> typed = {"AB", "ABC", "ABCD"};
+  size_t next = 0;
+  int answered_at = -10;
+  EveryFrame([&] {
+    if (!vqtest::MessageBoxOpen() || frames_ - answered_at < 3) return;
+    answered_at = frames_;
+    const std::string text = lbl_MessageBox_Description->GetText();
+    if (boxes_.empty() || boxes_.back() != text) {
+      boxes_.push_back(text);
+      if (text == LocaleText("CMESSAGE_NEWRECORD"))
+        txt_MessageBox_Txt->SetText(typed[std::min(next++, typed.size() - 1)]);
+    }
+    vqtest::PressKey(kEnter);
+  });
+  track->laprecord = 30000;
+  track->lapholder = player->name;
+  track->Quit();
+  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_NEWRECORD")});
+  EXPECT_EQ(RecordRow("Test_Track"), "30000|AB");
+
+  // The stored record again, still held under the ship's name (as a close request during the
+  // prompt leaves it): nobody beat it, so nobody is asked.
+  ASSERT_EQ(db.Query("UPDATE records SET lapholder = '" + player->name + "';"), kSqlOk);
+  boxes_.clear();
+  track->laprecord = 30000;
+  track->lapholder = player->name;
+  track->Quit();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(RecordRow("Test_Track"), "30000|" + player->name);
+}
+
+TEST_F(RaceLoopTest, ARaceRunsTheOptionsLapsOr99AndAQuitRaceTypeKeepsTheCountItHad) {
+  StartGrid();
+  OpLaps = 7;
+  struct Case {
+    int32_t race_type, laps;
+  };
+  const Case cases[] = {{kRaceNormal, 7},
+                        {kRaceTournament, 7},
+                        {kRaceEliminator, 99},
+                        {kRaceSurvival, 99},
+                        {kRaceQuit, 42}};
+  int32_t raced = -1;
+  EveryFrame([&] {
+    if (raced != -1 || track->mode != TTrack::kRacing) return;
+    raced = track->totallaps;
+    EndRun();
+  });
+  for (const Case& c : cases) {
+    chn_Music.reset();  // no music yet: no pre-race prompt
+    gRaceType = c.race_type;
+    track->totallaps = 42;
+    raced = -1;
+    EXPECT_EQ(Race("Test_Track"), 0);
+    EXPECT_EQ(raced, c.laps) << c.race_type;
+  }
+  chn_Music.reset();
+  OpLaps = 5;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "common/globals.h"
 #include "game/dispatch.h"
 #include "game/gadgets.h"
+#include "game/game_globals.h"
 #include "game/message_box.h"
 #include "game/tournament.h"
 #include "gui/qel.h"
@@ -254,6 +256,44 @@ TEST_F(RaceSetupTest, TheShipListShowsTheTeamWithPadlocksAndOnlyAnUnlockedShipRa
   for (int row = 3; row < 6; ++row)
     EXPECT_EQ(tbl_ChooseShip->GetImage(row, 0), TCar::SelectById(row + 1)->img2);
   EXPECT_EQ(tbl_ChooseShip->GetImage(6, 0), img_PadLock);
+}
+
+}  // namespace
+
+namespace {
+
+// Every result at the difficulty lets the tournament be raced again, the perfect one included;
+// only a locked tournament is refused.
+TEST_F(RaceSetupTest, EveryTournamentResultButLockedGoesOnToTheShips) {
+  ASSERT_EQ(db.Query("CREATE TABLE IF NOT EXISTS tournaments (name TEXT UNIQUE, easy INTEGER, "
+                     "normal INTEGER, hard INTEGER);"
+                     "INSERT INTO tournaments VALUES ('Neon Cup', -1, 0, -1);"),
+            kSqlOk);
+  TTournament::list = {Tournament("Neon Cup", {"Vedo"})};
+  gRaceType = kRaceTournament;
+  for (int32_t result : {-2, -1, 0, 1, 2, 3, 4, 12}) {
+    SCOPED_TRACE(result);
+    ASSERT_EQ(db.Query("UPDATE tournaments SET normal = " + std::to_string(result) + ";"), kSqlOk);
+    ButtonChooseDifficulty(2);
+    boxes_.clear();
+    ButtonChooseTournament();
+    const bool locked = result == -1;
+    EXPECT_EQ(qel_ScreenName(), locked ? "screen_choosetournament" : "screen_chooseship");
+    EXPECT_EQ(boxes_, locked ? std::vector<std::string>{LocaleText("CMESSAGE_TOURNAMENTLOCKED")}
+                             : std::vector<std::string>{});
+  }
+}
+
+// After the ship screen's race, run or refused, the title music plays again on the start screen.
+TEST_F(RaceSetupTest, TheShipScreensOkEndsWithTheTitleMusicOnTheStartScreen) {
+  UpdateChooseShipTable();
+  qel_SetScreen("screen_chooseship", 0);
+  bgm_History = {3, -1, 2, -1};
+  ButtonChooseShip();  // no track listed: the race is refused
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(bgm_History, (std::array<int32_t, 4>{-1, 3, -1, 2}));
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
+  bgm_History = {};
 }
 
 }  // namespace

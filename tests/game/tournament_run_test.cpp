@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/db_values.h"
 #include "common/globals.h"
 #include "game/gadgets.h"
+#include "game/game_globals.h"
 #include "game/message_box.h"
 #include "game/race_setup.h"
 #include "game/tournament.h"
@@ -392,6 +394,36 @@ TEST_F(TournamentRunTest, NothingRunsWithoutASelectedTournamentOfThatName) {
   EXPECT_TRUE(raced_.empty());
   EXPECT_TRUE(timeline_.empty());
   EXPECT_EQ(TCar::SelectById(3)->pts, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The ship screen's OK in a tournament runs the chosen tournament with the chosen ship, not a
+// race of the track list, and then the title music on the start screen.
+TEST_F(TournamentRunTest, TheShipScreensOkRunsTheWholeTournamentThenTheTitleMusic) {
+  AddTournament("Neon Cup", "", {"Vedo", "Devuze"});
+  SetResults("Neon Cup", 0, 0, 0);
+  gRaceType = kRaceTournament;
+  OpDifficulty = 2;
+  UpdateChooseTournamentTable();
+  UpdateChooseShipTable();
+  tbl_ChooseShip->SelectItem(1);  // team 2
+  qel_SetScreen("screen_chooseship", 0);
+  chn_Music.reset();
+  bgm_History = {2, -1, 1, -1};
+  // Team 2 wins both races.
+  const Order won = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  script_ = {won, won};
+  EXPECT_EQ(ButtonChooseShip(), 0);
+  EXPECT_EQ(raced_, (Strings{"Vedo@1", "Devuze@2"}));
+  EXPECT_EQ(TCar::SelectHumanCar()->id, 2);
+  EXPECT_EQ(Results("Neon Cup"), Strings{"0 -2 0"});
+  EXPECT_EQ(bgm_History, (std::array<int32_t, 4>{-1, 2, -1, 1}));
+  EXPECT_EQ(qel_ScreenName(), "screen_start");
+  chn_Music.reset();
+  bgm_History = {};
 }
 
 }  // namespace
