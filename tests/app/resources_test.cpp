@@ -1,10 +1,11 @@
 // Start-up's resource loading on the recording display: the log and the loading bar of a debug
-// run against the golden trace, a data folder that lacks a sound, the icons' handles, every file
-// the loading names, and the tuning values' keys and bounds.
+// run against the golden trace, a data folder that lacks a sound, which sounds loop, the icons'
+// handles, every file the loading names, and the tuning values' keys and bounds.
 #include "app/resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +165,41 @@ TEST_F(Resources, WithoutGridOggTheRestLoadsAndPlays) {
   }
   EXPECT_EQ(sounds, 35);
   EXPECT_FALSE(vqtest::Silent(vqtest::Mix(1024)));
+}
+
+// The engine, off-track and recharge sounds run on until their channel is stopped; every other
+// sound of the table ends by itself.
+TEST_F(Resources, OnlyTheShipsThreeTerrainSoundsLoop) {
+  vqtest::DevicelessMixer mixer;
+  ASSERT_TRUE(mixer.running());
+  vqtest::TempDir data;
+  gAppLoc = data.path();
+  // Every sound of the table a blip of 20 ms, far shorter than the mixing below.
+  const std::string blip =
+      vqtest::MakeOgg(data / "blip.ogg", "-r 44100 -c 1", "synth 0.02 sine 440");
+  ASSERT_FALSE(blip.empty()) << "sox could not make a sound";
+  for (const TResourceStep& step : ResourceSteps()) {
+    if (step.kind != TResourceStep::kSound) continue;
+    std::filesystem::create_directories(std::filesystem::path(data / step.path).parent_path());
+    std::filesystem::copy_file(blip, data / step.path);
+  }
+  testing::internal::CaptureStdout();  // the images and tuning values it lacks
+  LoadResources();
+  testing::internal::GetCapturedStdout();
+
+  const TSound* loops[] = {&snd_Engine, &snd_Grid, &snd_Recharge};
+  int sounds = 0;
+  for (const TResourceStep& step : ResourceSteps()) {
+    if (step.kind != TResourceStep::kSound) continue;
+    ++sounds;
+    ASSERT_TRUE(*step.sound) << step.name;
+    TChannel channel = PlaySound(*step.sound);
+    vqtest::Mix(8820);  // some 200 ms
+    const bool loop = std::find(std::begin(loops), std::end(loops), step.sound) != std::end(loops);
+    EXPECT_EQ(ChannelPlaying(channel), loop ? 1 : 0) << step.name;
+    StopChannel(channel);
+  }
+  EXPECT_EQ(sounds, 36);
 }
 
 TEST_F(Resources, IconsHangFromTheMiddleOfTheirTopEdge) {

@@ -12,11 +12,16 @@
 #include "app/embedded_files.h"
 #include "app/languages.h"
 #include "common/globals.h"
+#include "gui/core/context.h"
+#include "gui/core/font.h"
 #include "gui/qel.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/font_internal.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
+#include "platform/log.h"
 #include "platform/system.h"
 #include "support/test_support.h"
 
@@ -173,6 +178,25 @@ TEST_F(SettingsWindowTest, OutcomesOfThePlayersInput) {
   }
 }
 
+// The first language of the box is picked like any other: item 0 is a choice, not "none", so
+// the saved language gives way to it.
+TEST_F(SettingsWindowTest, TheFirstLanguageOfTheBoxCanBePicked) {
+  WriteFile(settings(), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\n");
+  std::string shown;
+  each_frame = [&](int frame) {
+    if (frame != 2) return;
+    shown = cmb_Language->SelectedText();
+    ASSERT_EQ(locales.front(), "de");
+    cmb_Language->SelectItem(0);
+  };
+  EXPECT_EQ(SettingsWindow(), 0);
+  EXPECT_EQ(shown, "English");
+  EXPECT_EQ(ended_, 0);
+  EXPECT_EQ(ReadFile(settings()),
+            "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\n"
+            "language=de\r\ndetail=1\r\ndebug=0\r\n");
+}
+
 TEST_F(SettingsWindowTest, TheWindowAsItStartsAndWithoutADisplayMode) {
   SetGraphicsModes({{1024, 768, 24, 60}});  // nothing usable
   each_frame = [](int frame) {
@@ -275,6 +299,81 @@ TEST_F(SettingsWindowTest, ABrokenLanguageOrMenuFileEndsTheProgramNamingIt) {
     EXPECT_EQ(frames_, 0);
     EXPECT_EQ(ReadFile(settings()), kSaved);
   }
+}
+
+// The language set-up over a data folder that shows the order of its steps: the skin's fonts
+// file names a "default" and a "LARGE" of its own, the joystick label asks for "large", the German
+// flag and the skin's pointer are pictures without alpha whose corner is magenta, and English has
+// no flag.
+TEST_F(SettingsWindowTest, TheLanguageSetUpRunsItsStepsInOrder) {
+  namespace fs = std::filesystem;
+  vqtest::TempDir data, logs;
+  for (const char* part : {"Languages", "Skin"})
+    fs::copy(vqtest::DataDir() + part, data / part, fs::copy_options::recursive);
+  const std::string fonts = data / "Skin/Fonts/Fonts.xml";
+  std::string text = ReadFile(fonts);
+  WriteFile(fonts, text.insert(text.find("<fonts>") + 7,
+                               "<font name=\"default\" url=\"trebucbd.ttf\" size=\"30\"/>"
+                               "<font name=\"LARGE\" url=\"trebucbd.ttf\" size=\"10\"/>"));
+  const std::string panel = data / "Skin/Panels/settings.xml";
+  text = ReadFile(panel);
+  WriteFile(panel, text.replace(text.find("font=\"Small\"", text.find("lbl_joypad")), 12,
+                                "font=\"large\""));
+  fs::create_directories(data / "Media/Nations");
+  const std::string flag = data / "Media/Nations/NationIm_49.png";
+  fs::copy_file(vqtest::Fixture("magenta_rgb.png"), flag);
+  fs::copy_file(vqtest::Fixture("magenta_rgb.png"), data / "Skin/graphics/cursors/normal.png",
+                fs::copy_options::overwrite_existing);
+  gAppLoc = data.path();
+  SetMaskColor(0, 0, 0);  // as the program starts
+  std::vector<std::string> log;
+  SetAppLogPath(logs / "velquor.log");
+  AppLogMode(1, [&](const std::string& line) { log.push_back(line); });
+  log.clear();
+  testing::internal::CaptureStdout();
+  const int result = SetUpLanguage();
+  testing::internal::GetCapturedStdout();
+  const std::vector<std::string> lines = std::move(log);
+  AppLogMode(0);
+  SetAppLogPath("");
+  ASSERT_EQ(result, 0);
+
+  // The saved language is read, then its flag loaded, then the skin.
+  EXPECT_EQ(lines, (std::vector<std::string>{"Load variable: language", "Loading image: " + flag,
+                                             "Image loaded", "Load Skin"}));
+  // Magenta was made the mask before the flag and the skin were loaded.
+  auto corner_alpha = [](const TImage& image) {
+    return image ? ReadPixel(LockImage(image), 0, 0) >> 24 : 255u;
+  };
+  ASSERT_TRUE(imgLang);
+  EXPECT_EQ(corner_alpha(imgLang), 0u);
+  EXPECT_EQ(corner_alpha(qel_Context().gCursor[0]), 0u);
+  // The two fonts, registered before the skin's, were there when the gadgets were made, and the
+  // texts were looked up in the saved language.
+  std::vector<std::string> names;
+  for (const auto& font : qel_Context().gFonts) names.push_back(font->gName);
+  EXPECT_EQ(names, (std::vector<std::string>{"Default", "Large", "default", "LARGE", "Title",
+                                             "Medium", "Small"}));
+  const std::string goodtime(reinterpret_cast<const char*>(IncbinPtr("Inc/goodtime.ttf")),
+                             static_cast<size_t>(IncbinLen("Inc/goodtime.ttf")));
+  struct Use {
+    const char* gadget;
+    const char* font;
+    int size;
+  } uses[] = {{"pan_settings/lbl_detail", "Default", 14}, {"pan_settings/lbl_joypad", "Large", 24}};
+  for (const Use& u : uses) {
+    SCOPED_TRACE(u.gadget);
+    const TImageFont font = qel_GetFont(u.font);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->size, u.size);
+    EXPECT_TRUE(std::string(font->file.begin(), font->file.end()) == goodtime);
+    qel_TLabel* label = dynamic_cast<qel_TLabel*>(qel_GetGadget(u.gadget));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gFont, font);
+  }
+  EXPECT_EQ(dynamic_cast<qel_TLabel*>(qel_GetGadget("pan_settings/lbl_detail"))->GetText(),
+            "Grafikdetails");
+  EXPECT_EQ(qel_ScreenName(), "screen_settings");
 }
 
 TEST_F(SettingsWindowTest, TheJoypadLabelIsRenewedAfterMoreThan1500Ms) {

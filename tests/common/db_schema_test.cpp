@@ -262,6 +262,25 @@ TEST_F(DatabaseDamage, AnEarlierCopyKeptAsideIsNeverOverwritten) {
   EXPECT_EQ(GetDatabaseString("name", "team", 12), "Geo");
 }
 
+// The rollback journal beside a damaged database belongs to it: it goes aside with it under the
+// copy's name, and is not left for the new file to pick up.
+TEST_F(DatabaseDamage, TheJournalGoesAsideWithTheDamagedFile) {
+  TemplateDb file;
+  db.Close();
+  vqtest::WriteFile(file.path(), std::string(3000, 'x'));
+  // A journal whose first byte is 0 is one that SQLite neither plays back nor removes.
+  const std::string journal = std::string(1, '\0') + "journal";
+  vqtest::WriteFile(file.path() + "-journal", journal);
+  Reopen(file);
+
+  Strings aside = Aside(file);
+  ASSERT_EQ(aside.size(), 2u);
+  ASSERT_EQ(aside[1], aside[0] + "-journal");
+  EXPECT_EQ(vqtest::ReadFile(ExtractDir(file.path()) + aside[1]), journal);
+  EXPECT_EQ(FileType(file.path() + "-journal"), 0);
+  EXPECT_EQ(GetDatabaseString("name", "team", 1), "Ranger");
+}
+
 TEST_F(DatabaseDamage, TablesMissingColumnsAreHealedInPlaceWithTheirRows) {
   TemplateDb file;
   // Ships without top speed and colour, one unlocked and renamed by the player; options without

@@ -14,6 +14,8 @@ request appends its raw request line (and, for a submission, the values as decod
   huge     the good answer padded to 1 MiB
   garbage  bytes that are no HTTP reply at all
   nolist   submissions as in good, the list as in error
+  redirect status 302 with every address sent on to /moved, which has the good list
+  sized N  the list padded to exactly N bytes
 
 Usage: leaderboard_server.py <folder> <word>
 """
@@ -29,6 +31,7 @@ from urllib.parse import parse_qs, urlsplit
 LIST_PATH = "/leaderboards/vq_leaderboard.php"
 SUBMIT_PATH = "/leaderboards/vq_submittime.php"
 GOOD_LIST = b"anna,61000,bob,62500,"
+MOVED_PATH = "/moved"
 
 folder = sys.argv[1]
 word = sys.argv[2]
@@ -70,9 +73,11 @@ class Handler(BaseHTTPRequestHandler):
         except OSError:
             pass  # the game hung up, or gave up waiting
 
-    def answer(self, status, body):
+    def answer(self, status, body, location=None):
         self.send_response(status)
         self.send_header("Content-Type", "text/html")
+        if location:
+            self.send_header("Location", location)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
@@ -100,6 +105,16 @@ class Handler(BaseHTTPRequestHandler):
             return
         if how == "error" or (how == "nolist" and parts.path == LIST_PATH):
             self.answer(500, b"Time submitted!\r\nanna,61000,bob,62500,\r\nFake line" + b"x" * 1000)
+            return
+        if how == "redirect":
+            if parts.path == MOVED_PATH:
+                self.answer(200, GOOD_LIST)
+            else:
+                self.answer(302, b"moved", MOVED_PATH)
+            return
+        if how.startswith("sized "):
+            size = int(how.split()[1])
+            self.answer(200, (GOOD_LIST + b"x" * size)[:size])
             return
         body = self.good_answer(parts.path, query)
         if body is None:
