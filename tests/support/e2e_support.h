@@ -46,7 +46,7 @@ class VirtualScreen {
   // such window (any more: closed, or replaced by another).
   bool WaitForFrames(int frames, int timeout_ms = kGenerousMs, int span_ms = 0) const;
   // Moves the pointer to (x, y), then presses and lets go of the mouse button (1 left, 3 right),
-  // each step followed by a few of the game's frames (and at least a few tenths of a second), so
+  // each step followed by a few of the game's frames (and at least a tenth of a second), so
   // the game sees the pointer there, the button down in one frame and up in a later one. The
   // pointer stays at (x, y). False when the game's window drew too few frames after a step.
   bool Click(int x, int y, int button = 1) const;
@@ -56,7 +56,7 @@ class VirtualScreen {
   // Holds the keys (xdotool's names joined by "+", "Control_L+m") down for at least the seconds
   // and a few frames, then lets go of them and waits for a few frames. False as for Click.
   bool Hold(const std::string& keys, double seconds) const;
-  // Types the text through the keyboard, a character at a time, then waits for a few frames.
+  // Types the text through the keyboard, each character followed by a few of the game's frames.
   bool Type(const std::string& text) const;
   // Asks the game's window to close as a window manager does for its close button, with a
   // WM_DELETE_WINDOW message; false when the screen shows no such window.
