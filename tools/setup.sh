@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libxml2-dev libfreetype-dev
   libpng-dev libjpeg-dev zlib1g-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xdotool libx11-dev imagemagick x11-apps
+  xdotool libx11-dev libxdamage-dev imagemagick x11-apps
   python3 python3-pil python3-numpy
   sox libsox-fmt-all vorbis-tools espeak-ng
   fonts-dejavu-core fonts-liberation2 fonts-play

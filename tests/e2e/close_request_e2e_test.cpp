@@ -22,7 +22,7 @@ using vqtest::VirtualScreen;
 using vqtest::WindowPlace;
 
 // Generous: the machine may be busy with other builds and tests.
-constexpr int kLogWaitMs = 60000;
+constexpr int kLogWaitMs = vqtest::kGenerousMs;
 constexpr int kEndWaitMs = 20000;
 
 enum class Where { kStartScreen, kRace, kEditor };
@@ -58,7 +58,6 @@ TEST(CloseRequestE2E, TheGameEndsCleanlyWhereverItIsAskedToEnd) {
     ShippedLayout layout(800, 600);
     auto click = [&](const std::string& path) {
       EXPECT_TRUE(layout.Click(screen, window, path)) << path;
-      screen.Run("sleep 0.4");  // the click is taken in a frame of its own
     };
     if (c.where == Where::kRace) {
       click("pan_start/btn_quickrace");

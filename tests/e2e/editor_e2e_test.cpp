@@ -62,25 +62,15 @@ class Editor {
   Editor(const VirtualScreen& screen, const WindowPlace& window, const ShippedLayout& layout)
       : screen_(screen), window_(window), layout_(layout) {}
 
+  // Each click waits for the game to take it: the game reads the pointer's place when it takes
+  // a click, so the pointer must not move on before, however slowly the software renderer draws.
   void Gadget(const std::string& path) {
     EXPECT_TRUE(layout_.Click(screen_, window_, path)) << path;
-    Settle();
   }
   // A left or right click at the window's point (at scale 1 with the view at the grid's corner a
   // window point is a world point).
-  void Left(int x, int y) {
-    screen_.Click(window_.x + x, window_.y + y);
-    Settle();
-  }
-  void Right(int x, int y) {
-    screen_.Run("xdotool mousemove " + std::to_string(window_.x + x) + " " +
-                std::to_string(window_.y + y) +
-                " sleep 0.15 mousedown 3 sleep 0.15 mouseup 3 sleep 0.3");
-    Settle();
-  }
-  // The game reads the pointer's place when it takes a click: a click must have been taken, in a
-  // frame of its own, before the pointer moves on, however slowly the software renderer draws.
-  void Settle() { screen_.Run("sleep 0.6"); }
+  void Left(int x, int y) { EXPECT_TRUE(screen_.Click(window_.x + x, window_.y + y)); }
+  void Right(int x, int y) { EXPECT_TRUE(screen_.Click(window_.x + x, window_.y + y, 3)); }
   // Chooses the tile in the palette: turns on to its page, clicks its square.
   void Choose(int tile) {
     const int x = kWidth - kSquare / 2;
@@ -128,13 +118,13 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
   {
     GameRun game(home.path(), screen);
     ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-    screen.Run("sleep 1");
+    ASSERT_TRUE(screen.WaitForFrames(3)) << "the settings window draws nothing";
     screen.Key("Return");
     const WindowPlace window = game.WaitForWindow(kWidth, kHeight);
     ASSERT_NE(window.width, 0) << "no game window";
     ShippedLayout layout(kWidth, kHeight);
     Editor editor(screen, window, layout);
-    screen.Run("sleep 4");  // the loading screen
+    ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_start")) << "no start screen";
 
     editor.Gadget("pan_start/btn_editor");
     editor.Gadget("pan_editornewtrack/btn_newtrack");
@@ -146,7 +136,8 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
     }
     // The palette shows while the pointer is over its column.
     screen.Run("xdotool mousemove " + std::to_string(window.x + kWidth - kSquare / 2) + " " +
-               std::to_string(window.y + kHeight / 2) + " sleep 0.5");
+               std::to_string(window.y + kHeight / 2));
+    EXPECT_TRUE(screen.WaitForFrames(3));
     screen.Shot(shots + "tiles.png");
 
     screen.Key("Escape");
@@ -157,7 +148,6 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
     screen.Key("Escape");
     editor.Gadget("pan_editorcontrols/btn_racing");
     for (const auto& point : kRacingLine) editor.Left(point[0], point[1]);
-    screen.Run("sleep 0.5");
     screen.Shot(shots + "lines.png");
 
     // The name field holds "New Track": to its end, then one Backspace a character.
@@ -165,13 +155,11 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
     editor.Gadget("pan_editorsavetrack/txt_name");
     screen.Key("End");
     for (int i = 0; i < 9; ++i) screen.Key("BackSpace");
-    screen.Run("xdotool type --delay 150 Loop");
+    screen.Type("Loop");
     screen.Key("Return");  // the field takes the name
     editor.Gadget("pan_editorsavetrack/btn_savetrack");
     // The one notice: the circuit has no pit-lane points.
-    screen.Run("sleep 0.5");
     screen.Key("Return");
-    screen.Run("sleep 0.5");
     screen.Shot(shots + "menu.png");
 
     // A new track, then the saved one, first in the list, loaded again.
@@ -183,7 +171,6 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
 
     editor.Gadget("pan_editorexit/btn_exit");
     screen.Key("Return");
-    screen.Run("sleep 0.5");
     EXPECT_EQ(vqtest::LeaveThroughTheExitButton(screen, game, window, kWidth, kHeight), 0)
         << vqtest::ReadFile(home / "err.txt");
   }

@@ -11,7 +11,7 @@ namespace {
 // Runs the game until its settings window shows, then leaves it with Escape; the exit status.
 int RunGame(const std::string& home, const vqtest::VirtualScreen& screen) {
   vqtest::GameRun game(home, screen);
-  if (game.WaitForWindow(600, 400).width == 0) return -1;
+  if (game.WaitForWindow(600, 400).width == 0 || !screen.WaitForFrames(3)) return -1;
   screen.Key("Escape");
   return game.Wait();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/database.h"
+#include "platform/graphics.h"
 #include "support/db_support.h"
 #include "support/e2e_support.h"
 #include "support/gadget_rect_support.h"
@@ -25,41 +26,46 @@ TEST(FrontEndE2E, SetsUpARaceRebindsLeftAndLeavesThroughTheExitButton) {
   const std::string save = home / "Documents/Velquor/";
   // A window of the screen's one mode: the settings window keeps these choices on Enter.
   vqtest::WriteGameSettings(save, 1024, 768, false, false);
+  const TPixmap instructions = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Instrucs.png");
+  ASSERT_TRUE(instructions);
   GameRun game(home.path(), screen);
   ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-  screen.Run("sleep 1");
+  ASSERT_TRUE(screen.WaitForFrames(3)) << "the settings window draws nothing";
   screen.Key("Return");
   const WindowPlace window = game.WaitForWindow(1024, 768);
   ASSERT_NE(window.width, 0) << "no game window";
   ShippedLayout layout(1024, 768);
   auto click = [&](const std::string& path) {
     EXPECT_TRUE(layout.Click(screen, window, path)) << path;
-    screen.Run("sleep 0.3");
   };
-  screen.Run("sleep 4");  // the loading screen
+  ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_start")) << "no start screen";
 
   // A quick race: Normal, Easy, the first track, the first ship. Escape answers the pre-race
-  // prompt; a few seconds into the race Escape pauses it, Quit Race and Enter end it, and the
-  // start screen comes back.
+  // prompt (its instructions stand in the middle of the window until then); in the race Escape
+  // pauses it, Quit Race and Enter end it, and the start screen comes back.
   click("pan_start/btn_quickrace");
   click("pan_chooseracetype/btn_normalrace");
   click("pan_choosedifficulty/btn_easy");
   click("pan_choosetrack/btn_ok");
   click("pan_chooseship/btn_ok");
-  screen.Run("sleep 1");
+  auto prompt = [&](const TPixmap& shot) {
+    return vqtest::ShowsPicture(shot, instructions, window.x + 112, window.y + 84);
+  };
+  ASSERT_TRUE(screen.ShotWhen(prompt)) << "no pre-race prompt";
   screen.Key("Escape");
-  screen.Run("sleep 6");
+  ASSERT_TRUE(screen.ShotWhen([&](const TPixmap& shot) { return !prompt(shot); })) << "no race";
   screen.Key("Escape");
-  screen.Run("sleep 0.5");
+  ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_racepaused")) << "no pause menu";
   click("pan_racepaused/btn_quit");
   screen.Key("Return");
-  screen.Run("sleep 2");
+  ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_start")) << "no start screen";
 
   // Steer left rebound to A, held a while as a player would, then OK.
   click("pan_start/btn_options");
   click("pan_options/btn_left");
-  screen.Run("xdotool keydown a sleep 0.25 keyup a sleep 0.5");
+  screen.Hold("a", 0.25);
   click("pan_options/btn_ok");
+  ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_start")) << "no start screen";
 
   click("pan_exitgame/btn_ExitGame");
   EXPECT_EQ(game.Wait(), 0) << vqtest::ReadFile(home / "err.txt");

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -35,25 +34,6 @@ bool Black(uint32_t pixel) {
   return (pixel & 0xFFFFFF) == 0;
 }
 
-// The first screenshot (within 20 s) for which the test holds, or none.
-TPixmap ShotWhen(const VirtualScreen& screen, const std::function<bool(const TPixmap&)>& test) {
-  for (int tries = 0; tries < 400; ++tries) {
-    TPixmap shot = screen.Shot();
-    if (shot && test(shot)) return shot;
-    screen.Run("sleep 0.03");
-  }
-  return nullptr;
-}
-
-// True when the splash picture stands at full brightness with its top-left corner at (x, y).
-bool SplashAt(const TPixmap& shot, const TPixmap& splash, int x, int y) {
-  for (int sy = 5; sy < 600; sy += 37)
-    for (int sx = 5; sx < 800; sx += 41)
-      if (ColourDistance(ReadPixel(shot, x + sx, y + sy), ReadPixel(splash, sx, sy)) > 8)
-        return false;
-  return true;
-}
-
 // True when the rectangle holds only black.
 bool AllBlack(const TPixmap& shot, int x0, int y0, int w, int h) {
   for (int y = y0; y < y0 + h; ++y)
@@ -69,15 +49,15 @@ class PresentationE2E : public testing::Test {
     splash_ = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Splash1.jpg");
     ASSERT_TRUE(splash_);
   }
-  // Writes the settings file of a debug run at the screen's size and accepts the settings
-  // window; the game then runs until it stops at its first line of output.
+  // Accepts the settings window once it shows; the game then runs until it stops at its first
+  // line of output.
   void Accept(const VirtualScreen& screen, GameRun& game) {
     WindowPlace w = game.WaitForWindow(600, 400);
     ASSERT_NE(w.width, 0);
     // The set-up reads the whole GUI before the first frame.
-    ASSERT_TRUE(ShotWhen(
-        screen, [&](const TPixmap& s) { return !Black(ReadPixel(s, w.x + 300, w.y + 200)); }));
-    screen.Key("Return");
+    ASSERT_TRUE(screen.ShotWhen(
+        [&](const TPixmap& s) { return !Black(ReadPixel(s, w.x + 300, w.y + 200)); }));
+    ASSERT_TRUE(screen.Key("Return"));
   }
   void Settings(int width, int height, int fullscreen) {
     vqtest::WriteGameSettings(home_ / "Documents/Velquor/", width, height, fullscreen != 0, true);
@@ -137,22 +117,25 @@ TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
   EXPECT_EQ(w.width, 1024);
   EXPECT_EQ(w.height, 768);
 
-  // The splash at full brightness stands at ((1024 - 800) / 2, (768 - 600) / 2) = (112, 84).
+  // The splash at full brightness stands at ((1024 - 800) / 2, (768 - 600) / 2) = (112, 84),
+  // black all round it. A busy machine may show it only once the game has stopped with the
+  // loading bar's first tenth drawn over the bottom left corner.
   TPixmap splash =
-      ShotWhen(screen, [&](const TPixmap& s) { return SplashAt(s, splash_, 112, 84); });
+      screen.ShotWhen([&](const TPixmap& s) { return vqtest::ShowsPicture(s, splash_, 112, 84); });
   ASSERT_TRUE(splash);
   SavePixmapPNG(splash, kShots + "splash.png");
   EXPECT_TRUE(AllBlack(splash, 0, 0, 1024, 84));
-  EXPECT_TRUE(AllBlack(splash, 0, 684, 1024, 84));
+  EXPECT_TRUE(AllBlack(splash, 0, 684, 1024, 44));
+  EXPECT_TRUE(AllBlack(splash, 100, 728, 924, 40));
   EXPECT_TRUE(AllBlack(splash, 0, 84, 112, 600));
+  EXPECT_TRUE(AllBlack(splash, 912, 84, 112, 600));
 
   // Stopped at the log's first line: the loading frame at 10 percent, (1024 / 100) * 10 = 100
   // pixels along the bottom 40 rows from the left edge.
-  TPixmap loading =
-      ShotWhen(screen, [](const TPixmap& s) { return !Black(ReadPixel(s, 50, 748)); });
+  TPixmap loading = screen.ShotWhen([](const TPixmap& s) { return !Black(ReadPixel(s, 50, 748)); });
   ASSERT_TRUE(loading);
   SavePixmapPNG(loading, kShots + "loading.png");
-  EXPECT_TRUE(SplashAt(loading, splash_, 112, 84));
+  EXPECT_TRUE(vqtest::ShowsPicture(loading, splash_, 112, 84));
   EXPECT_TRUE(AllBlack(loading, 100, 728, 924, 40));
   EXPECT_TRUE(AllBlack(loading, 0, 684, 1024, 44));
   int lit = 0;
@@ -161,7 +144,7 @@ TEST_F(PresentationE2E, ASplashCentredOnTheScreenThenTheLoadingBar) {
 
   ExpectLog(GoOnAndLeave(screen, game, w, 1024, 768));
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");
-  ExpectLog(ReadFile(std::string(VQ_GAME_BINARY) + ".log"));
+  ExpectLog(ReadFile(game.LogFile()));
   // After the resources, the tournament list has reached the database.
   StartDatabase();
   TSQLiter saved;
@@ -181,10 +164,10 @@ TEST_F(PresentationE2E, AFullScreenCoversTheScreen) {
   EXPECT_EQ(w.y, 0);
   // The loading frame with the splash at (240, 212) and the bar at y 984, 120 pixels long.
   TPixmap loading =
-      ShotWhen(screen, [](const TPixmap& s) { return !Black(ReadPixel(s, 60, 1004)); });
+      screen.ShotWhen([](const TPixmap& s) { return !Black(ReadPixel(s, 60, 1004)); });
   ASSERT_TRUE(loading);
   SavePixmapPNG(loading, kShots + "fullscreen.png");
-  EXPECT_TRUE(SplashAt(loading, splash_, 240, 212));
+  EXPECT_TRUE(vqtest::ShowsPicture(loading, splash_, 240, 212));
   EXPECT_TRUE(AllBlack(loading, 120, 984, 1160, 40));
   ExpectLog(GoOnAndLeave(screen, game, w, 1280, 1024));
   EXPECT_EQ(game.Wait(), 0) << ReadFile(home_ / "err.txt");

@@ -90,21 +90,20 @@ class SettingsWindowE2E : public testing::Test {
     Box b = GadgetBox(box);
     screen_.Click(w.x + b.x + b.w / 2, w.y + b.y + b.h + 17 + 20 * item);
   }
-  // Puts the pointer into the window's bottom right corner, away from what the tests compare.
+  // Puts the pointer into the window's bottom right corner, away from what the tests compare,
+  // and lets the window draw a few frames with it there.
   void PointerAside(const WindowPlace& w) const {
-    screen_.Run("xdotool mousemove " + std::to_string(w.x + 590) + " " + std::to_string(w.y + 390) +
-                " sleep 0.3");
+    screen_.Run("xdotool mousemove " + std::to_string(w.x + 590) + " " + std::to_string(w.y + 390));
+    EXPECT_TRUE(screen_.WaitForFrames(3));
   }
   // Waits for the window and its first frames: the set-up reads the whole GUI before them.
   WindowPlace Window(GameRun& game) const {
     WindowPlace w = game.WaitForWindow(600, 400);
     EXPECT_EQ(w.width, 600);
-    for (int tries = 0; tries < 200; ++tries) {
-      TPixmap shot = screen_.Shot();
-      if (shot && StandOut(shot, w, {0, 0, 600, 80}, 100) > 2000) break;
-      screen_.Run("sleep 0.05");
-    }
-    screen_.Run("sleep 0.3");
+    EXPECT_TRUE(screen_.ShotWhen([&](const TPixmap& shot) {
+      return StandOut(shot, w, {0, 0, 600, 80}, 100) > 2000;
+    })) << "no logo";
+    EXPECT_TRUE(screen_.WaitForFrames(3));
     return w;
   }
 

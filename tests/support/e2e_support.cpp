@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +28,46 @@ namespace {
 
 void SleepMs(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+using Clock = std::chrono::steady_clock;
+
+int MsSince(Clock::time_point start) {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+// The frames the game draws after an input before the next one. The game reads its input after
+// showing a frame. Its menus act on it before the next frame; a race or the editor act on it in
+// their next update, and they update only as the clock moves on, not every frame. So after the
+// frame that may come before the input reaches the game, there must be frames that lie at least
+// kUpdateSpanMs apart (by the server's clock), and one more for the update's answer.
+constexpr int kInputFrames = 4;
+constexpr int kUpdateSpanMs = 50;
+// And the least time after an input, for a game that draws faster than it updates.
+constexpr int kInputPauseMs = 120;
+
+// A window of the game that went while it was asked about gives an X error, which is no fault.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// The topmost visible top-level window titled "Velquor", or 0.
+Window GameWindow(Display* x) {
+  Window root = DefaultRootWindow(x), parent = 0, *children = nullptr, found = 0;
+  unsigned int count = 0;
+  if (!XQueryTree(x, root, &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x, children[i], &a) || a.map_state != IsViewable) continue;
+    char* name = nullptr;
+    if (XFetchName(x, children[i], &name) && name) {
+      if (std::string(name) == "Velquor") found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
 }
 
 // Waits up to timeout_ms for the child; its exit status, -1 when killed by a signal, or -2 when
@@ -96,16 +139,99 @@ std::string VirtualScreen::Output(const std::string& command) const {
   return out;
 }
 
-void VirtualScreen::Click(int x, int y) const {
-  Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-      " sleep 0.15 mousedown 1 sleep 0.15 mouseup 1 sleep 0.3");
+bool VirtualScreen::WaitForFrames(int frames, int timeout_ms, int span_ms) const {
+  static const auto previous = XSetErrorHandler(IgnoreXError);
+  (void)previous;
+  const Clock::time_point start = Clock::now();
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return false;
+  int event_base = 0, error_base = 0;
+  const Window window = GameWindow(x);
+  if (!window || !XDamageQueryExtension(x, &event_base, &error_base)) {
+    XCloseDisplay(x);
+    return !window;
+  }
+  // Every frame the game shows is put into its window whole, down to its bottom edge; the
+  // server's own pointer, shown over the editor, is drawn in small pieces that are no frames.
+  XSelectInput(x, window, StructureNotifyMask);
+  const Damage damage = XDamageCreate(x, window, XDamageReportRawRectangles);
+  XSync(x, False);
+  int seen = 0;
+  bool gone = false;
+  // The server's times of the second frame and of the one before the last.
+  Time second = 0, last = 0, before_last = 0;
+  auto enough = [&] {
+    return seen >= frames && (span_ms <= 0 || static_cast<int>(before_last - second) >= span_ms);
+  };
+  while (!enough() && !gone) {
+    while (XPending(x) > 0 && !enough() && !gone) {
+      XEvent e;
+      XNextEvent(x, &e);
+      if (e.type == event_base + XDamageNotify) {
+        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+        if (d.area.x == 0 && d.area.width == d.geometry.width &&
+            d.area.y + d.area.height == d.geometry.height) {
+          ++seen;
+          before_last = last;
+          last = d.timestamp;
+          if (seen == 2) second = d.timestamp;
+        }
+      } else if (e.type == UnmapNotify || e.type == DestroyNotify) {
+        gone = true;
+      }
+    }
+    if (enough() || gone) break;
+    const int left = timeout_ms - MsSince(start);
+    if (left <= 0) break;
+    pollfd p{ConnectionNumber(x), POLLIN, 0};
+    if (poll(&p, 1, std::min(left, 500)) == 0 && GameWindow(x) != window) gone = true;
+  }
+  XDamageDestroy(x, damage);
+  XCloseDisplay(x);
+  return enough() || gone;
 }
 
-void VirtualScreen::Key(const std::string& name) const {
+namespace {
+
+// Runs the xdotool command line, then waits for the game to take what it gave.
+bool Input(const VirtualScreen& screen, const std::string& command, int at_least_ms) {
+  const Clock::time_point start = Clock::now();
+  screen.Run("xdotool " + command);
+  const bool taken = screen.WaitForFrames(kInputFrames, kGenerousMs, kUpdateSpanMs);
+  if (const int left = at_least_ms - MsSince(start); left > 0) SleepMs(left);
+  return taken;
+}
+
+}  // namespace
+
+bool VirtualScreen::Click(int x, int y, int button) const {
+  const std::string b = std::to_string(button);
+  bool taken =
+      Input(*this, "mousemove " + std::to_string(x) + " " + std::to_string(y), kInputPauseMs);
+  taken = Input(*this, "mousedown " + b, kInputPauseMs) && taken;
+  return Input(*this, "mouseup " + b, kInputPauseMs) && taken;
+}
+
+bool VirtualScreen::Key(const std::string& name) const {
+  return Hold(name, 0);
+}
+
+bool VirtualScreen::Hold(const std::string& keys, double seconds) const {
   // Without a window manager the keys go to the window that has the focus. They go as real
   // key events, so the key is let go of even when the window has gone at its press.
   Run("xdotool search --onlyvisible --name '^Velquor$' windowfocus %1 2>/dev/null");
-  Run("xdotool keydown " + name + " sleep 0.15 keyup " + name + " sleep 0.2");
+  const bool taken =
+      Input(*this, "keydown " + keys, std::max(kInputPauseMs, static_cast<int>(seconds * 1000)));
+  return Input(*this, "keyup " + keys, kInputPauseMs) && taken;
+}
+
+bool VirtualScreen::Type(const std::string& text) const {
+  Run("xdotool search --onlyvisible --name '^Velquor$' windowfocus %1 2>/dev/null");
+  // One character a few frames, as a player types.
+  bool taken = true;
+  for (char c : text)
+    taken = Input(*this, "type '" + std::string(1, c) + "'", kInputPauseMs) && taken;
+  return taken;
 }
 
 bool VirtualScreen::CloseWindow() const {
@@ -130,7 +256,18 @@ bool VirtualScreen::CloseWindow() const {
 
 TPixmap VirtualScreen::Shot(const std::string& path) const {
   // The file is an XWD image: a header of big-endian 32-bit fields, the colour map, the pixels.
+  // The server draws into it as it goes: while it is grabbed it draws nothing else, so the read
+  // never catches a frame half drawn over the one before.
+  Display* x = XOpenDisplay(display_.c_str());
+  if (x) {
+    XGrabServer(x);
+    XSync(x, False);
+  }
   std::string xwd = ReadFile(fb_dir_->path() + "Xvfb_screen0");
+  if (x) {
+    XUngrabServer(x);
+    XCloseDisplay(x);
+  }
   auto field = [&](size_t i) {
     if (xwd.size() < 4 * i + 4) return 0u;
     const auto* p = reinterpret_cast<const unsigned char*>(xwd.data()) + 4 * i;
@@ -155,9 +292,36 @@ TPixmap VirtualScreen::Shot(const std::string& path) const {
   return shot;
 }
 
+TPixmap VirtualScreen::ShotWhen(const std::function<bool(const TPixmap&)>& test,
+                                int timeout_ms) const {
+  const Clock::time_point start = Clock::now();
+  do {
+    TPixmap shot = Shot();
+    if (shot && test(shot)) return shot;
+    SleepMs(30);
+  } while (MsSince(start) < timeout_ms);
+  return nullptr;
+}
+
 GameRun::GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output,
-                 const std::string& binary)
-    : home_(home), screen_(screen) {
+                 const std::string& binary_path)
+    : game_dir_(std::make_unique<TempDir>()), home_(home), screen_(screen) {
+  // The game finds its data folder by its own name beside its executable (the link's folder,
+  // as the system reports it): a hard link, or a copy where the build lies on another file
+  // system, and a symbolic link to the data folder beside it.
+  namespace fs = std::filesystem;
+  const fs::path built(VQ_GAME_BINARY);
+  const fs::path game = game_dir_->path() + built.filename().string();
+  std::error_code error;
+  fs::create_hard_link(built, game, error);
+  if (error) fs::copy_file(built, game, error);
+  const std::string app = built.filename().string() + ".app";
+  fs::create_directory_symlink(built.parent_path() / app, game_dir_->path() + app, error);
+  // A copy of the game made by the test already has a folder (and a log) of its own.
+  const std::string binary = binary_path.empty() ? game.string() : binary_path;
+  log_file_ =
+      (fs::path(binary).parent_path() / (fs::path(binary).stem().string() + ".log")).string();
+
   int fds[2] = {-1, -1};
   if (stop_at_output) {
     if (pipe(fds) != 0) return;
@@ -201,7 +365,7 @@ GameRun::~GameRun() {
 
 WindowPlace GameRun::WaitForWindow(int width, int height) const {
   WindowPlace place;
-  for (int waited = 0; waited < 20000; waited += 100) {
+  for (const Clock::time_point start = Clock::now(); MsSince(start) < kGenerousMs;) {
     std::istringstream in(screen_.Output(
         "xdotool search --onlyvisible --name '^Velquor$' getwindowgeometry --shell 2>/dev/null"));
     WindowPlace seen;
@@ -242,12 +406,21 @@ std::string GameRun::ReleaseOutput() {
   return start == std::string::npos ? "" : out.substr(start);
 }
 
-bool GameRun::WaitForLog(const std::string& text, int timeout_ms) const {
-  for (int waited = 0;; waited += 100) {
-    if (ReadFile(home_ + "out.txt").find(text) != std::string::npos) return true;
-    if (waited >= timeout_ms) return false;
+bool GameRun::WaitForLog(const std::string& text, int timeout_ms, int times) const {
+  for (const Clock::time_point start = Clock::now();;) {
+    const std::string out = ReadFile(home_ + "out.txt");
+    int found = 0;
+    for (size_t at = out.find(text); at != std::string::npos && found < times;
+         at = out.find(text, at + text.size()))
+      ++found;
+    if (found >= times) return true;
+    if (MsSince(start) >= timeout_ms) return false;
     SleepMs(100);
   }
+}
+
+std::string GameRun::LogFile() const {
+  return log_file_;
 }
 
 void GameRun::Terminate() const {
@@ -263,7 +436,7 @@ bool GameRun::Ended(int timeout_ms) {
 int GameRun::Wait() {
   if (pid_ <= 0) return -1;
   if (status_ != -2) return status_;
-  status_ = WaitFor(pid_, 30000);
+  status_ = WaitFor(pid_, kGenerousMs);
   if (status_ == -2) {
     kill(pid_, SIGKILL);
     WaitFor(pid_, 5000);
@@ -278,6 +451,19 @@ void WriteGameSettings(const std::string& save, int width, int height, bool full
             "screenw=" + std::to_string(width) + "\r\nscreenh=" + std::to_string(height) +
                 "\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=" + (fullscreen ? "1" : "0") +
                 "\r\nlanguage=en\r\ndetail=1\r\ndebug=" + (debug ? "1" : "0") + "\r\n");
+}
+
+bool ShowsPicture(const TPixmap& shot, const TPixmap& picture, int x, int y) {
+  if (!shot || !picture) return false;
+  int samples = 0, misses = 0;
+  for (int py = 5; py < PixmapHeight(picture); py += 37)
+    for (int px = 5; px < PixmapWidth(picture); px += 41) {
+      const uint32_t want = ReadPixel(picture, px, py);
+      if ((want >> 24) != 0xFF) continue;
+      ++samples;
+      if (ColourDistance(ReadPixel(shot, x + px, y + py), want) > 8) ++misses;
+    }
+  return samples > 0 && misses * 50 <= samples;
 }
 
 int ColourDistance(uint32_t a, uint32_t b) {

@@ -1,7 +1,16 @@
 // Helpers for the tests that start the real game: a virtual X server of their own at a chosen
 // size, real X input through xdotool, screenshots of the whole screen, and the game's process.
+//
+// These tests must hold on a machine busy with other work, where the game may draw a frame a
+// second. They never sleep for a time that assumes a speed: they wait, up to kGenerousMs, for
+// what they must see (a window, a log line, a file, pixels: ShotWhen), and every input they give
+// waits for the frames the game draws after it (WaitForFrames), so the game has read each press,
+// each release and the pointer's place before the next comes. The game reads its input between
+// frames and acts on a click where the pointer is then: Click holds the pointer still until the
+// game has taken it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +18,11 @@
 #include "support/test_support.h"
 
 namespace vqtest {
+
+// How long a whole-game test waits for what it must see before it gives up: long enough for a
+// start, a loading screen or a race's set-up on a machine with several times more work than
+// cores.
+inline constexpr int kGenerousMs = 90000;
 
 // An Xvfb server on a free display number for the scope, one screen of width x height at 24
 // bits. SDL lists exactly one display mode there: the screen's size, 32-bit, rate 0.
@@ -26,17 +40,32 @@ class VirtualScreen {
   int Run(const std::string& command) const;
   // What the command line writes to standard output.
   std::string Output(const std::string& command) const;
-  // Moves the pointer to (x, y), then presses and lets go of the left button with pauses of a
-  // few frames between.
-  void Click(int x, int y) const;
+  // Waits for the game's window (the topmost visible one titled "Velquor") to draw this many
+  // whole frames after the call, the second and the one before the last at least span_ms apart.
+  // False when they did not come within timeout_ms; true once they came, or when there is no
+  // such window (any more: closed, or replaced by another).
+  bool WaitForFrames(int frames, int timeout_ms = kGenerousMs, int span_ms = 0) const;
+  // Moves the pointer to (x, y), then presses and lets go of the mouse button (1 left, 3 right),
+  // each step followed by a few of the game's frames (and at least a tenth of a second), so
+  // the game sees the pointer there, the button down in one frame and up in a later one. The
+  // pointer stays at (x, y). False when the game's window drew too few frames after a step.
+  bool Click(int x, int y, int button = 1) const;
   // Gives the game's window the focus, then presses and lets go of a key by its X name
-  // ("Escape", "Return").
-  void Key(const std::string& name) const;
+  // ("Escape", "Return"), each followed by a few of the game's frames. False as for Click.
+  bool Key(const std::string& name) const;
+  // Holds the keys (xdotool's names joined by "+", "Control_L+m") down for at least the seconds
+  // and a few frames, then lets go of them and waits for a few frames. False as for Click.
+  bool Hold(const std::string& keys, double seconds) const;
+  // Types the text through the keyboard, each character followed by a few of the game's frames.
+  bool Type(const std::string& text) const;
   // Asks the game's window to close as a window manager does for its close button, with a
   // WM_DELETE_WINDOW message; false when the screen shows no such window.
   bool CloseWindow() const;
   // The whole screen, also written as a PNG file to path when given; empty on failure.
   TPixmap Shot(const std::string& path = "") const;
+  // The first screenshot within timeout_ms for which the test holds, or none.
+  TPixmap ShotWhen(const std::function<bool(const TPixmap&)>& test,
+                   int timeout_ms = kGenerousMs) const;
 
  private:
   std::unique_ptr<TempDir> fb_dir_;
@@ -52,31 +81,39 @@ struct WindowPlace {
 // One run of the real game with HOME at home (its Documents folder the documents folder) on
 // the screen, its standard error in home + "err.txt". Its standard output goes to home +
 // "out.txt", or, with stop_at_output, into a pipe kept so full that the game stops at its first
-// line of output until ReleaseOutput. The game is the built one, or a copy of it at binary (which
-// finds its data folder beside it).
+// line of output until ReleaseOutput. The game writes its log file beside its executable, so
+// each run starts a link to the game of its own, in a folder of its own beside a link to the
+// data folder: runs side by side never share a log. A test that made a copy of the game (which
+// finds its data folder beside it) passes it as binary instead.
 class GameRun {
  public:
   GameRun(const std::string& home, const VirtualScreen& screen, bool stop_at_output = false,
-          const std::string& binary = VQ_GAME_BINARY);
+          const std::string& binary = "");
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
-  // Waits (up to 20 s) for the visible window titled "Velquor" to have the size; its place, or
-  // all 0 when it did not come.
+  // Waits (up to kGenerousMs) for the visible window titled "Velquor" to have the size; its
+  // place, or all 0 when it did not come.
   WindowPlace WaitForWindow(int width, int height) const;
   // Lets the game write on and gives everything it wrote.
   std::string ReleaseOutput();
-  // True once a line of the game's standard output holds text, waiting up to timeout_ms for it.
-  bool WaitForLog(const std::string& text, int timeout_ms) const;
+  // True once the game's standard output holds text (at least times times), waiting up to
+  // timeout_ms for it.
+  bool WaitForLog(const std::string& text, int timeout_ms, int times = 1) const;
+  // The log file that this run's game writes in debug mode.
+  std::string LogFile() const;
   // Sends the game SIGTERM, as the system does to end a program.
   void Terminate() const;
   // True once the game has ended, waiting up to timeout_ms for it (Wait then gives its status).
   bool Ended(int timeout_ms);
-  // Waits (up to 30 s) for the game to end: its exit status, or -1 when it had to be killed.
+  // Waits (up to kGenerousMs) for the game to end: its exit status, or -1 when it had to be
+  // killed.
   int Wait();
 
  private:
+  std::unique_ptr<TempDir> game_dir_;
   std::string home_;
+  std::string log_file_;
   const VirtualScreen& screen_;
   int pid_ = -1;
   int out_fd_ = -1;
@@ -90,5 +127,10 @@ void WriteGameSettings(const std::string& save, int width, int height, bool full
 
 // The largest difference of one colour channel between the two pixels (0xAARRGGBB).
 int ColourDistance(uint32_t a, uint32_t b);
+
+// True when the picture stands in the shot with its top-left corner at (x, y): of a sample of
+// its opaque pixels, every 37th row and 41st column, all but one in 50 within 8 of the shot's
+// colour (the game's debug figures may stand over a few).
+bool ShowsPicture(const TPixmap& shot, const TPixmap& picture, int x, int y);
 
 }  // namespace vqtest

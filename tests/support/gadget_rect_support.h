@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/graphics.h"
+
 namespace vqtest {
 
 class GameRun;
@@ -33,14 +35,24 @@ class ShippedLayout {
   // "/"; any letter case; the exit button is "pan_exitgame/btn_ExitGame").
   GadgetRect Rect(const std::string& path) const;
 
-  // Clicks the middle of the gadget in the game's window at window on the screen; false when
-  // the path names no gadget.
+  // Clicks the middle of the gadget in the game's window at window on the screen (as
+  // VirtualScreen::Click, which waits for the game to take the click); false when the path names
+  // no gadget or the game drew no frames after the click.
   bool Click(const VirtualScreen& screen, const WindowPlace& window, const std::string& path) const;
+
+  // True when the shot shows the panel of the path at its place in the game's window at window:
+  // the tuning file's panel colour just inside its four corners and the button colour at the
+  // left edge of each of its shown buttons. Panels laid out alike (the race type's and the
+  // difficulty's) look alike here.
+  bool ShowsPanel(const TPixmap& shot, const WindowPlace& window, const std::string& path) const;
+  // Waits (up to kGenerousMs) for the screen to show the panel; false when it did not come.
+  bool WaitForPanel(const VirtualScreen& screen, const WindowPlace& window,
+                    const std::string& path) const;
 };
 
 // Clicks the start screen's exit button of the game's window of width x height at window until
-// the game has ended (up to 30 s: the loading screen, then the start screen); the exit status,
-// or -1 when it had to be stopped.
+// the game has ended (up to kGenerousMs: the loading screen, then the start screen); the exit
+// status, or -1 when it had to be stopped.
 int LeaveThroughTheExitButton(const VirtualScreen& screen, GameRun& game, const WindowPlace& window,
                               int width, int height);
 
