@@ -11,6 +11,7 @@
 #include "gui/widgets/label.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "support/gui_support.h"
 #include "support/test_support.h"
 
@@ -69,6 +70,18 @@ TEST_F(Buttons, APressPostsActionEveryHeldFrameAndOneSelectOnReleaseWhereverTheP
   Frame(20, 20, true);
   Frame(20, 20);
   EXPECT_EQ(DrainEvents(), Events{});
+}
+
+TEST_F(Buttons, ATapBetweenTwoFramesIsAWholeClick) {
+  Frame(20, 20);
+  DrainEvents();
+  // Pressed and let go before the frame read the mouse, as a touchpad tap is.
+  InjectMouseButton(1, true);
+  InjectMouseButton(1, false);
+  qel_Refresh();
+  PollSystem();
+  qel_Refresh();
+  EXPECT_EQ(DrainEvents(), (Events{"GadgetAction btn_ok", "GadgetSelect btn_ok"}));
 }
 
 TEST_F(Buttons, ALinkedButtonSelectsAndThenSwitchesTheScreen) {
