@@ -63,16 +63,17 @@ TEST_F(MessageBoxTest, WithinOnePassEscapeOutweighsEnterAndAButtonOutweighsBoth)
   EXPECT_EQ(qel_EventQueueSize(), 0);
 }
 
-TEST_F(MessageBoxTest, TheEnterThatEndsTypingDoesNotAnswerAndEscapeWaitsForIt) {
+TEST_F(MessageBoxTest, TheEnterThatEndsTypingAnswersAndEscapeWhileTypingStillSaysNo) {
   txt_MessageBox_Txt->SetText("");
+  InjectChar('Z');  // typed before the box: not in the field
   Then([] {
     InjectChar('A');
     InjectChar('l');
   });
-  Then([] { PressKey(kEnter); });  // ends typing
-  Then([] {});
-  Then([] { PressKey(kEnter); });  // answers
-  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kQuestion, "", "", "", 1), 1);
+  Then([] { PressKey(kEnter); });
+  int frames = frames_;
+  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kNotice, "", "", "", 1), 1);
+  EXPECT_EQ(frames_ - frames, 3);  // the Enter is read in the third
   EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Al");
   EXPECT_EQ(txt_MessageBox_Txt->gMode, qel_TTextField::IDLE_MODE);
 
