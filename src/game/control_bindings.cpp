@@ -74,6 +74,16 @@ int32_t HeldInput(std::array<bool, 3>& centred) {
   return 0;
 }
 
+// The middle of the gadget on the screen, where the GUI reaches it.
+void MiddleOnScreen(const qel_TGadget& gadget, int32_t& x, int32_t& y) {
+  x = qel_Trunc(gadget.gW / 2);
+  y = qel_Trunc(gadget.gH / 2);
+  for (const qel_TGadget* g = &gadget; g; g = g->gParent) {
+    x += qel_Trunc(g->gX);
+    y += qel_Trunc(g->gY);
+  }
+}
+
 }  // namespace
 
 std::string GetButtonLabel(int32_t control) {
@@ -96,8 +106,12 @@ int32_t GetNewControl() {
   FlushJoy(-1);
   gJoyCount = JoyCount();
   TScreenMessage::ClearAll();
-  TScreenMessage::Create(screenW / 2, screenH - 40, LocaleText("CMESSAGE_GETKEY"),
-                         kNewControlWaitMs, 0.7f);
+  // The prompt takes the place of the OK button that the wait hides, on the options panel
+  // wherever the panel stands.
+  int32_t prompt_x = screenW / 2, prompt_y = screenH - 40;
+  if (btn_Options_OK) MiddleOnScreen(*btn_Options_OK, prompt_x, prompt_y);
+  TScreenMessage::Create(prompt_x, prompt_y, LocaleText("CMESSAGE_GETKEY"), kNewControlWaitMs,
+                         0.7f);
   HideGadget(btn_Options_OK);
   int32_t start = gMillisecs;
   std::array<bool, 3> centred{};

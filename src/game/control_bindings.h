@@ -13,12 +13,13 @@ inline constexpr int32_t kNewControlWaitMs = 5000;
 // (both directions alike), "tla_JoyHat" and the localised direction; "" for anything else.
 std::string GetButtonLabel(int32_t control);
 
-// Waits, drawing menu frames under the localised "CMESSAGE_GETKEY" prompt and with the options'
-// OK button hidden, for the input that becomes a binding: the lowest key held (0 to 255), else
-// with a joystick its lowest button held as -(button + 1), else an axis pushed beyond 0.4 (X-,
-// X+, Y-, Y+, Z-, Z+ as -100 to -105; Z only while it reads above -1.1). An axis counts only once
-// it has been seen inside 0.4 of its centre during the wait, so one that rests pushed (a trigger)
-// never binds itself. 0 when nothing came within 5000 ms or a close request (QuitRequested) came.
+// Waits, drawing menu frames under the localised "CMESSAGE_GETKEY" prompt (in the place of the
+// options' OK button, which waits hidden), for the input that becomes a binding: the lowest key
+// held (0 to 255), else with a joystick its lowest button held as -(button + 1), else an axis
+// pushed beyond 0.4 (X-, X+, Y-, Y+, Z-, Z+ as -100 to -105; Z only while it reads above -1.1).
+// An axis counts only once it has been seen inside 0.4 of its centre during the wait, so one that
+// rests pushed (a trigger) never binds itself. 0 when nothing came within 5000 ms or a close
+// request (QuitRequested) came.
 int32_t GetNewControl();
 
 // After control i was rebound: Escape on any control but pause becomes unbound, every other

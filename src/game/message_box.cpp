@@ -102,19 +102,26 @@ int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& 
   qel_OpenPopUp(kBack);
   qel_OpenPopUp(kFore);
 
-  // A close request answers as No or Escape would, over any answer of the same pass.
+  // Within a pass Escape outweighs Enter and a button outweighs both; a close request answers as
+  // No or Escape would, over any answer of the same pass.
   int32_t answer = -1;
   while (answer < 0 && !QuitRequested()) {
     DoDisplay(0, 1, 0, "");
+    // The text field reports its text when Enter (or Tab) ends the typing: that Enter answers.
+    bool typed_enter = false;
+    int32_t button = -1;
+    while (int id = PollInterfaceEvent()) {
+      if (id == qel_TEvent::GADGETACTION && IsSource(qel_EventSource(), txt_MessageBox_Txt))
+        typed_enter = true;
+      if (id != qel_TEvent::GADGETSELECT) continue;
+      if (IsSource(qel_EventSource(), btn_MessageBox_Yes)) button = 1;
+      if (IsSource(qel_EventSource(), btn_MessageBox_No)) button = 0;
+    }
     if (!Typing()) {
-      if (KeyHit(kEnter) > 0) answer = 1;
+      if (KeyHit(kEnter) > 0 || typed_enter) answer = 1;
       if (KeyHit(kEscape) > 0) answer = 0;
     }
-    while (int id = PollInterfaceEvent()) {
-      if (id != qel_TEvent::GADGETSELECT) continue;
-      if (IsSource(qel_EventSource(), btn_MessageBox_Yes)) answer = 1;
-      if (IsSource(qel_EventSource(), btn_MessageBox_No)) answer = 0;
-    }
+    if (button >= 0) answer = button;
   }
   if (QuitRequested()) answer = 0;
 

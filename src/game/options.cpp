@@ -181,8 +181,9 @@ int32_t ButtonOptionsOK() {
 
 void RebindControl(int32_t control) {
   const int32_t code = GetNewControl();
-  // A wait that a close request cut short keeps the binding as it was.
-  if (!QuitRequested()) OpControls[static_cast<size_t>(control)] = code;
+  // A wait that ran out or that a close request cut short keeps the binding as it was: a control
+  // left unbound could no longer steer the ship.
+  if (code != 0 && !QuitRequested()) OpControls[static_cast<size_t>(control)] = code;
   FlushKeys();
   FlushJoy(-1);
   CheckControls(control);

@@ -39,7 +39,7 @@ std::string GetStringView();
 // Saves the options, then back to "screen_racepaused" over a paused race, else "screen_start". 0.
 int32_t ButtonOptionsOK();
 
-// Rebinds the control: waits for its new binding (GetNewControl; a close request during the wait
-// keeps the old one), flushes the keys and the joysticks, keeps the bindings apart
-// (CheckControls) and refreshes the panel.
+// Rebinds the control: waits for its new binding (GetNewControl; a wait that runs out or that a
+// close request ends keeps the old one), flushes the keys and the joysticks, keeps the bindings
+// apart (CheckControls) and refreshes the panel.
 void RebindControl(int32_t control);

@@ -17,9 +17,23 @@ struct KeyState {
   int hits = 0;
 };
 
+// A mouse button keeps a press that was let go before anything read it (a tap, or a click whose
+// press and release came in one batch of events) until the poll after the first read, so the GUI
+// sees the press in one frame and the release in the next. A press nobody reads is let go at the
+// second poll after its release.
+struct ButtonState {
+  bool down = false;
+  int hits = 0;
+  bool read = false;          // the press has been seen by MouseDown
+  bool release_owed = false;  // let go, but still shown down
+  int polls_owed = 0;         // polls since the release while the press was not read
+};
+
+constexpr int kUnreadReleasePolls = 2;
+
 std::array<KeyState, 256> g_keys;
 std::deque<uint32_t> g_chars;
-std::array<KeyState, 4> g_buttons;
+std::array<ButtonState, 4> g_buttons;
 int g_mouse_x = 0, g_mouse_y = 0, g_mouse_z = 0;
 bool g_quit = false;
 bool g_events_started = false;
@@ -57,12 +71,28 @@ void KeyEvent(int key, bool down, bool repeat) {
 
 void ButtonEvent(int button, bool down) {
   if (button < 1 || button > 3) return;
-  KeyState& b = g_buttons[button];
+  ButtonState& b = g_buttons[button];
   if (down) {
-    if (!b.down) ++b.hits;
+    if (!b.down || b.release_owed) ++b.hits;
     b.down = true;
+    b.read = false;
+    b.release_owed = false;
+  } else if (b.down && !b.read) {
+    b.release_owed = true;
+    b.polls_owed = 0;
   } else {
     b.down = false;
+  }
+}
+
+// Lets go of the presses that have been read since their release came, or that nobody read.
+void TakeOwedReleases() {
+  for (ButtonState& b : g_buttons) {
+    if (!b.release_owed) continue;
+    if (b.read || ++b.polls_owed >= kUnreadReleasePolls) {
+      b.down = false;
+      b.release_owed = false;
+    }
   }
 }
 
@@ -211,6 +241,7 @@ constexpr KeyCode kKeyTable[] = {
 }  // namespace
 
 void PollSystem() {
+  TakeOwedReleases();
   if (!StartEvents()) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
@@ -275,7 +306,9 @@ int MouseZ() {
 
 int MouseDown(int button) {
   if (button < 1 || button > 3) return 0;
-  return g_buttons[button].down ? 1 : 0;
+  ButtonState& b = g_buttons[button];
+  if (b.down) b.read = true;
+  return b.down ? 1 : 0;
 }
 
 int MouseHit(int button) {

@@ -38,7 +38,8 @@ int MouseX();
 int MouseY();
 // The wheel's position: rises as the wheel turns away from the user.
 int MouseZ();
-// 1 while the button is down, else 0.
+// 1 while the button is down, else 0. A press let go of before this was first asked counts as
+// down until the poll after that first asking, so even the shortest click is seen held once.
 int MouseDown(int button);
 // The button's clicks since the last call for it; the count is then reset.
 int MouseHit(int button);

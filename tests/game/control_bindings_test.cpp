@@ -74,10 +74,11 @@ TEST_F(ControlBindingsTest, TheWaitTakesTheLowestKeyAndAKeyBeforeTheJoystick) {
   });
   EXPECT_EQ(GetNewControl(), 66);
   EXPECT_EQ(frames_, 1);
-  // The prompt shows and the options' OK button waits hidden.
+  // The prompt shows where the options' OK button stood, which waits hidden.
   ASSERT_EQ(TScreenMessage::Messages().size(), 1u);
   EXPECT_EQ(TScreenMessage::Messages()[0].message, LocaleText("CMESSAGE_GETKEY"));
-  EXPECT_EQ(TScreenMessage::Messages()[0].y, 560);
+  EXPECT_EQ(TScreenMessage::Messages()[0].x, vqtest::ScreenMiddle(btn_Options_OK).first);
+  EXPECT_EQ(TScreenMessage::Messages()[0].y, vqtest::ScreenMiddle(btn_Options_OK).second);
   EXPECT_NE(btn_Options_OK->gHidden, 0);
 
   FlushKeys();

@@ -148,16 +148,12 @@ TEST_F(FrontEndScreens, TheListsTheOptionsTheRebindingPromptAndANamePrompt) {
   TScreenMessage::ClearAll();
   qel_SetScreen("screen_raceinfo", 0);
   txt_MessageBox_Txt->SetText("");
-  std::vector<std::function<void()>> box(40);
+  std::vector<std::function<void()>> box(38);
   box[2] = [] {
     for (char c : std::string("Vel")) InjectChar(static_cast<uint32_t>(c));
   };
   box[36] = [this] { Save("messagebox_name"); };
   box[37] = [] {
-    InjectKey(13, true);
-    InjectKey(13, false);
-  };
-  box[39] = [] {
     InjectKey(13, true);
     InjectKey(13, false);
   };

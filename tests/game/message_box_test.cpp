@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/globals.h"
 #include "game/gadgets.h"
 #include "gui/qel.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
 #include "support/front_end_support.h"
@@ -16,6 +20,7 @@ namespace {
 using vqtest::FrontEndTest;
 using vqtest::PressKey;
 
+constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 
@@ -58,16 +63,17 @@ TEST_F(MessageBoxTest, WithinOnePassEscapeOutweighsEnterAndAButtonOutweighsBoth)
   EXPECT_EQ(qel_EventQueueSize(), 0);
 }
 
-TEST_F(MessageBoxTest, TheEnterThatEndsTypingDoesNotAnswerAndEscapeWaitsForIt) {
+TEST_F(MessageBoxTest, TheEnterThatEndsTypingAnswersAndEscapeWhileTypingStillSaysNo) {
   txt_MessageBox_Txt->SetText("");
+  InjectChar('Z');  // typed before the box: not in the field
   Then([] {
     InjectChar('A');
     InjectChar('l');
   });
-  Then([] { PressKey(kEnter); });  // ends typing
-  Then([] {});
-  Then([] { PressKey(kEnter); });  // answers
-  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kQuestion, "", "", "", 1), 1);
+  Then([] { PressKey(kEnter); });
+  int frames = frames_;
+  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kNotice, "", "", "", 1), 1);
+  EXPECT_EQ(frames_ - frames, 3);  // the Enter is read in the third
   EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Al");
   EXPECT_EQ(txt_MessageBox_Txt->gMode, qel_TTextField::IDLE_MODE);
 
@@ -79,6 +85,49 @@ TEST_F(MessageBoxTest, TheEnterThatEndsTypingDoesNotAnswerAndEscapeWaitsForIt) {
   Then([] { PressKey(kEnter); });
   EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kQuestion, "", "", "", 1), 0);
   EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Alx");
+}
+
+// A box answered with the mouse leaves its OK button's caption pressed until the button is next
+// updated, in the next box. That box's field still takes every key at once, shown as typed,
+// with the pointer anywhere.
+TEST_F(MessageBoxTest, AFieldAfterABoxAnsweredByAClickShowsEveryKeyAsItIsTyped) {
+  Press(btn_MessageBox_Yes);
+  Then([this] { Release(); });
+  EXPECT_EQ(DoMessage("CMESSAGE_NAMETOOSHORT", kNotice), 1);
+
+  txt_MessageBox_Txt->SetText("");
+  std::vector<std::string> shown;
+  auto field_text = [] {
+    for (const TDrawRecord& r : DrawRecords())
+      if (r.op == DrawOp::kText && r.x > txt_MessageBox_Txt->gX + pan_MessageBoxFore->gX &&
+          r.y > txt_MessageBox_Txt->gY + pan_MessageBoxFore->gY &&
+          r.y < txt_MessageBox_Txt->gY + pan_MessageBoxFore->gY + txt_MessageBox_Txt->gH)
+        return r.text;
+    return std::string("none");
+  };
+  // A frame draws the field before it takes the keys: what it took shows a frame later.
+  Then([] { InjectMouseMove(5, 5); });  // off the box
+  Then([] {
+    for (char c : std::string("Ace")) InjectChar(static_cast<uint32_t>(c));
+  });
+  Then([] {});
+  Then([&] {
+    shown.push_back(field_text());
+    PressKey(kBackspace);
+  });
+  Then([] {});
+  Then([&] {
+    shown.push_back(field_text());
+    PressKey(kEnter);
+  });
+  // A box deaf to the keys is answered by its button, so that the test goes on.
+  const int give_up = frames_ + 30;
+  EveryFrame([this, give_up] {
+    if (frames_ == give_up) qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_MessageBox_Yes, 0, 0, 0);
+  });
+  EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kNotice, "", "", "", 1), 1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ace", "Ac"}));
+  EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Ac");
 }
 
 TEST_F(MessageBoxTest, ANoticeShowsOneCentredOkAndItsItem) {

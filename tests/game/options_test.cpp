@@ -178,6 +178,40 @@ TEST_F(OptionsTest, ARebindingTakesTheKeyPressedAndShowsItsName) {
   EXPECT_EQ(btn_Options_Left->gLabel->GetText(), "");
 }
 
+// On a screen larger than the layout, left waiting: the prompt stands on the panel, and when
+// the five seconds are up the control keeps its binding (the pause control, too, keeps P rather
+// than falling back to Escape).
+TEST_F(OptionsTest, ARebindingLeftWaitingKeepsTheBindingAndItsPromptStandsOnThePanel) {
+  screenW = 1280;
+  screenH = 1024;
+  gOffSetX = 240;
+  gOffSetY = 212;
+  qel_SetGuiResolution(screenW, screenH);
+  keystring[80] = "P";
+  LoadOptions();
+  OpControls[kControlPause] = 80;
+  SetUpScreen_Options();
+  for (int32_t control : {kControlLeft, kControlPause}) {
+    SCOPED_TRACE(control);
+    const int32_t before = OpControls[static_cast<size_t>(control)];
+    int frames = frames_;
+    bool on_panel = false;
+    Then([&] {
+      const auto& messages = TScreenMessage::Messages();
+      ASSERT_EQ(messages.size(), 1u);
+      const qel_TPanel* p = pan_Options;
+      on_panel = messages[0].x > p->gX && messages[0].x < p->gX + p->gW &&
+                 messages[0].y > p->gY + p->gH / 2 && messages[0].y < p->gY + p->gH - 20;
+    });
+    RebindControl(control);
+    EXPECT_TRUE(on_panel);
+    EXPECT_GT(frames_ - frames, 250);  // the whole wait
+    EXPECT_EQ(OpControls[static_cast<size_t>(control)], before);
+  }
+  EXPECT_EQ(btn_Options_Left->gLabel->GetText(), "Left");
+  EXPECT_EQ(btn_Options_Pause->gLabel->GetText(), "P");
+}
+
 }  // namespace
 
 namespace {

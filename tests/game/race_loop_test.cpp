@@ -527,7 +527,7 @@ TEST_F(RaceLoopTest, QuitStoresTheRecordRowAndAskesThePlayersNameUntilItFits) {
     if (!vqtest::MessageBoxOpen() || frames_ - answered_at < 3) return;
     answered_at = frames_;
     const std::string text = lbl_MessageBox_Description->GetText();
-    // The first Enter of a prompt ends the typing, the second answers it.
+    // One Enter ends the typing and answers the prompt.
     const bool prompt = text == LocaleText("CMESSAGE_NEWRECORD");
     if (!prompt || boxes_.empty() || boxes_.back() != text) {
       boxes_.push_back(text);

@@ -144,7 +144,7 @@ TEST_F(InputTest, MouseClicksWheelAndFlush) {
   PollSystem();
   EXPECT_EQ(MouseX(), 30);
   EXPECT_EQ(MouseY(), 40);
-  EXPECT_EQ(MouseDown(1), 0);
+  EXPECT_EQ(MouseDown(1), 1);  // let go within the poll: still shown down once
   EXPECT_EQ(MouseDown(2), 1);
   EXPECT_EQ(MouseZ(), 2);
   EXPECT_EQ(MouseHit(1), 1);
@@ -154,6 +154,61 @@ TEST_F(InputTest, MouseClicksWheelAndFlush) {
   EXPECT_EQ(MouseDown(2), 0);
   EXPECT_EQ(MouseHit(2), 0);
   EXPECT_EQ(MouseZ(), 0);
+}
+
+// A tap (press and release between two frames) is seen down in one frame and up in the next,
+// wherever the polls fall; a press read in time goes up with its release.
+TEST_F(InputTest, AClickLetGoBeforeItWasReadIsSeenDownUntilThePollAfterTheRead) {
+  // Let go within one poll: down for the whole of the next frame, up after its poll.
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 1);
+  EXPECT_EQ(MouseDown(1), 1);
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 0);
+  EXPECT_EQ(MouseHit(1), 1);
+
+  // A second poll before the frame (the settings window polls twice a frame) keeps it too.
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  PollSystem();
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 1);
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 0);
+
+  // A press read before its release is let go at once.
+  PushButton(SDL_BUTTON_LEFT, true);
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 1);
+  PushButton(SDL_BUTTON_LEFT, false);
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 0);
+
+  // A double tap within one poll: one press seen, two clicks counted.
+  MouseHit(1);
+  for (int i = 0; i < 2; ++i) {
+    PushButton(SDL_BUTTON_LEFT, true);
+    PushButton(SDL_BUTTON_LEFT, false);
+  }
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 1);
+  PollSystem();
+  EXPECT_EQ(MouseDown(1), 0);
+  EXPECT_EQ(MouseHit(1), 2);
+
+  // A tap that nothing reads (a race draws no GUI) does not wait to press what shows later.
+  PushButton(SDL_BUTTON_RIGHT, true);
+  PushButton(SDL_BUTTON_RIGHT, false);
+  for (int i = 0; i < 3; ++i) PollSystem();
+  EXPECT_EQ(MouseDown(2), 0);
+
+  // A flush drops a kept press.
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  FlushMouse();
+  EXPECT_EQ(MouseDown(1), 0);
 }
 
 TEST_F(InputTest, QuitRequestIsReadOnce) {

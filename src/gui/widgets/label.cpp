@@ -26,6 +26,10 @@ void qel_TLabel::UpdateMouseDown(int, int) {
   gState = MOUSEDOWN_STATE;
 }
 
+void qel_TLabel::UpdateMouseRelease(int, int) {
+  gState = MOUSERELEASE_STATE;
+}
+
 void qel_TLabel::Refresh() {
   qel_State::Push();
   SetImageFont(gFont);

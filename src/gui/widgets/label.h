@@ -22,6 +22,10 @@ class qel_TLabel : public qel_TGadget {
   void Render(float x, float y) override;
   // Only marks the label pressed; it does not take the mouse.
   void UpdateMouseDown(int x, int y) override;
+  // Only marks the press ended: the label never took the mouse, so it leaves the active gadget
+  // alone. (A button's caption is let go a frame after its button, when the click may already
+  // have made another gadget active, such as the message box's text field.)
+  void UpdateMouseRelease(int x, int y) override;
   // Wraps the text again and places the lines.
   void Refresh() override;
 

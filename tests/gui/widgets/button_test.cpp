@@ -9,8 +9,10 @@
 #include "gui/core/panel.h"
 #include "gui/core/screen.h"
 #include "gui/widgets/label.h"
+#include "gui/widgets/text_field.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "support/gui_support.h"
 #include "support/test_support.h"
 
@@ -69,6 +71,38 @@ TEST_F(Buttons, APressPostsActionEveryHeldFrameAndOneSelectOnReleaseWhereverTheP
   Frame(20, 20, true);
   Frame(20, 20);
   EXPECT_EQ(DrainEvents(), Events{});
+}
+
+TEST_F(Buttons, ATapBetweenTwoFramesIsAWholeClick) {
+  Frame(20, 20);
+  DrainEvents();
+  // Pressed and let go before the frame read the mouse, as a touchpad tap is.
+  InjectMouseButton(1, true);
+  InjectMouseButton(1, false);
+  qel_Refresh();
+  PollSystem();
+  qel_Refresh();
+  EXPECT_EQ(DrainEvents(), (Events{"GadgetAction btn_ok", "GadgetSelect btn_ok"}));
+}
+
+// The click's handler may give the mouse to another gadget at once, as the message box does to
+// its text field; the caption, let go a frame after its button, leaves that gadget the mouse.
+TEST_F(Buttons, TheCaptionLetGoAfterItsButtonLeavesTheActiveGadgetAlone) {
+  qel_TTextField* field = qel_CreateTextField("txt", "", 10, 100, 200, 24, 0, panel);
+  Frame(20, 20, true);
+  Frame(20, 20);
+  EXPECT_EQ(DrainEvents(), (Events{"GadgetAction btn_ok", "GadgetSelect btn_ok"}));
+  EXPECT_EQ(ok->gLabel->gState, qel_TGadget::MOUSEDOWN_STATE);
+  field->gMode = qel_TTextField::INPUT_MODE;
+  qel_GUI::SetActiveGadget(field);
+  // Away from the panel the field reads the keys only while it holds the mouse.
+  InjectChar('a');
+  Frame(500, 400);
+  EXPECT_EQ(ok->gLabel->gState, qel_TGadget::MOUSERELEASE_STATE);
+  EXPECT_EQ(qel_Context().gActiveGadget, field);
+  InjectChar('b');
+  Frame(500, 400);
+  EXPECT_EQ(field->GetText(), "ab");
 }
 
 TEST_F(Buttons, ALinkedButtonSelectsAndThenSwitchesTheScreen) {
