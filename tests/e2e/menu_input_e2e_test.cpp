@@ -97,7 +97,6 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   };
   auto click = [&](const std::string& path) {
     EXPECT_TRUE(layout.Click(screen, window, path)) << path;
-    screen.Run("sleep 0.4");  // the click is taken in a frame of its own
   };
 
   // The instant click on Options opens the options screen; the exit button leads back.
@@ -139,9 +138,7 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   const int previews = log_count("racestarttime");
   click("pan_choosedifficulty/btn_easy");
   // The track screen loads its first track for the preview.
-  for (int waited = 0; log_count("racestarttime") == previews && waited < kLogWaitMs; waited += 100)
-    screen.Run("sleep 0.1");
-  ASSERT_GT(log_count("racestarttime"), previews) << "no track screen";
+  ASSERT_TRUE(game.WaitForLog("racestarttime", kLogWaitMs, previews + 1)) << "no track screen";
   click("pan_choosetrack/btn_ok");
   bool raced = false;
   for (int tries = 0; tries < 5 && !raced; ++tries) {
@@ -165,8 +162,7 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   const GadgetRect go_on = on_screen(layout.Rect("pan_raceinfo/btn_continue"));
   bool over = false;
   for (int tries = 0; tries < 3 && !over; ++tries) {
-    screen.Run("xdotool search --onlyvisible --name '^Velquor$' windowfocus %1 2>/dev/null");
-    screen.Run("xdotool keydown Control_L+d sleep 0.2 keyup Control_L+d");
+    screen.Hold("Control_L+d", 0.2);
     over = ShotUntil(
         screen, [&](const TPixmap& s) { return Framed(s, go_on); }, kShotWaitMs / 3);
   }
