@@ -109,7 +109,14 @@ VirtualScreen::VirtualScreen(int width, int height) {
   char c;
   while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(fds[0]);
-  if (!number.empty()) display_ = ":" + number;
+  if (number.empty()) return;
+  display_ = ":" + number;
+  // A key held while a busy machine draws its frames slowly would repeat, as a player's does
+  // after half a second: a second Escape, an extra letter. Test keys are pressed once.
+  if (Display* x = XOpenDisplay(display_.c_str())) {
+    XAutoRepeatOff(x);
+    XCloseDisplay(x);
+  }
 }
 
 VirtualScreen::~VirtualScreen() {
