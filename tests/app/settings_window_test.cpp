@@ -87,6 +87,24 @@ class SettingsWindowTest : public testing::Test {
     gSaveLoc.clear();
   }
   std::string settings() const { return save_ / "Settings/Settings.ini"; }
+  // Runs the settings window where it must end the program before its first frame, with status
+  // 255 and the settings file as it was saved; what it wrote on standard error, which the
+  // critical notice shows too.
+  std::string EndsBeforeTheFirstFrame() const {
+    std::string notice;
+    SetNotifyHook([&](const std::string& text, bool critical) {
+      if (critical) notice = text;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SettingsWindow(), 255);
+    const std::string err = testing::internal::GetCapturedStderr();
+    SetNotifyHook(nullptr);
+    EXPECT_EQ(notice, err);
+    EXPECT_EQ(ended_, 255);
+    EXPECT_EQ(frames_, 0);
+    EXPECT_EQ(ReadFile(settings()), kSaved);
+    return err;
+  }
   // A click on the gadget's middle from the frame on: the pointer moves there, then the left
   // button goes down and up in the next two frames.
   static void Click(qel_TGadget* gadget, int frame, int from) {
@@ -232,20 +250,8 @@ TEST_F(SettingsWindowTest, TheWindowAsItStartsAndWithoutADisplayMode) {
 TEST_F(SettingsWindowTest, WithoutTheLanguageFileTheProgramEndsBeforeTheFirstFrame) {
   vqtest::TempDir empty;
   gAppLoc = empty.path();
-  std::string notice;
-  SetNotifyHook([&](const std::string& text, bool critical) {
-    if (critical) notice = text;
-  });
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(SettingsWindow(), 255);
-  std::string err = testing::internal::GetCapturedStderr();
-  SetNotifyHook(nullptr);
-  const std::string message = "blf file '" + empty.path() + "Languages/VQ.blf' not found";
-  EXPECT_EQ(err, message);
-  EXPECT_EQ(notice, message);
-  EXPECT_EQ(ended_, 255);
-  EXPECT_EQ(frames_, 0);
-  EXPECT_EQ(ReadFile(settings()), kSaved);
+  EXPECT_EQ(EndsBeforeTheFirstFrame(),
+            "blf file '" + empty.path() + "Languages/VQ.blf' not found");
 }
 
 // A broken language or menu file ends the program with a message that names it, where it would
@@ -281,23 +287,12 @@ TEST_F(SettingsWindowTest, ABrokenLanguageOrMenuFileEndsTheProgramNamingIt) {
     else
       fs::remove(data / c.file);
     gAppLoc = data.path();
-    std::string notice;
-    SetNotifyHook([&](const std::string& text, bool critical) {
-      if (critical) notice = text;
-    });
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(SettingsWindow(), 255);
-    std::string err = testing::internal::GetCapturedStderr();
-    SetNotifyHook(nullptr);
+    const std::string err = EndsBeforeTheFirstFrame();
     const bool skin = std::string(c.file).rfind("Skin/", 0) == 0;
     const std::string begins =
         (skin ? "The game's menus cannot be built:\nskin file '" : "blf file '") + data / c.file +
         c.message;
     EXPECT_EQ(err.substr(0, begins.size()), begins) << err;
-    EXPECT_EQ(notice, err);
-    EXPECT_EQ(ended_, 255);
-    EXPECT_EQ(frames_, 0);
-    EXPECT_EQ(ReadFile(settings()), kSaved);
   }
 }
 

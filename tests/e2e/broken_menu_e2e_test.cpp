@@ -50,17 +50,20 @@ TEST(BrokenMenuFile, EndsTheGameWithANoticeThatNamesIt) {
   // The notice shows where the system can draw one (an X server without core fonts cannot, and
   // the message then goes to standard error alone); either way the game must end.
   std::string notice;
-  for (int waited = 0; waited < 60000 && notice.empty() && !game.Ended(0); waited += 100) {
+  vqtest::WaitUntil([&] {
     notice = NoticeWindow(screen);
-    if (notice.empty()) screen.Run("sleep 0.1");
-  }
+    return !notice.empty() || game.Ended(0);
+  });
   if (!notice.empty()) {
     fs::create_directories(std::string(VQ_BINARY_DIR) + "/e2e");
     screen.Shot(std::string(VQ_BINARY_DIR) + "/e2e/broken_menu.png");
-    // The game waits for the notice to be closed.
+    // The game waits for the notice to be closed: Return closes it, pressed again until the
+    // notice has taken it.
     EXPECT_FALSE(game.Ended(500));
-    screen.Run("xdotool windowfocus " + notice + " 2>/dev/null");
-    screen.Run("xdotool keydown Return sleep 0.15 keyup Return");
+    vqtest::WaitUntil([&] {
+      screen.Run("xdotool windowfocus " + notice + " key Return 2>/dev/null");
+      return game.Ended(1000);
+    });
   }
   // It ends with the status of a missing language file, having named the file and the line.
   EXPECT_EQ(game.Wait(), 255);

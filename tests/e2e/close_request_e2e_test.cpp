@@ -48,9 +48,7 @@ TEST(CloseRequestE2E, TheGameEndsCleanlyWhereverItIsAskedToEnd) {
     const std::string save = home / "Documents/Velquor/";
     vqtest::WriteGameSettings(save, 800, 600, false, true);
     GameRun game(home.path(), screen);
-    ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-    screen.Key("Return");
-    const WindowPlace window = game.WaitForWindow(800, 600);
+    const WindowPlace window = game.PastTheSettingsWindow(800, 600);
     ASSERT_NE(window.width, 0) << "no game window";
     // The title music starts as the menu loop begins.
     ASSERT_TRUE(game.WaitForLog("Neon Horizon : Glowline Audio", kLogWaitMs)) << "no menu";
@@ -59,20 +57,16 @@ TEST(CloseRequestE2E, TheGameEndsCleanlyWhereverItIsAskedToEnd) {
     auto click = [&](const std::string& path) {
       EXPECT_TRUE(layout.Click(screen, window, path)) << path;
     };
+    ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_start")) << "no start screen";
     if (c.where == Where::kRace) {
       click("pan_start/btn_quickrace");
       click("pan_chooseracetype/btn_normalrace");
       click("pan_choosedifficulty/btn_easy");
       click("pan_choosetrack/btn_ok");
       click("pan_chooseship/btn_ok");
-      ASSERT_TRUE(game.WaitForLog("FadeMusic", kLogWaitMs)) << "no pre-race prompt";
-      // Escape answers the prompt; a press the busy game missed is made again.
-      bool racing = false;
-      for (int tries = 0; tries < 5 && !racing; ++tries) {
-        screen.Key("Escape");
-        racing = game.WaitForLog("RaceEngine", kLogWaitMs / 5);
-      }
-      ASSERT_TRUE(racing) << "no race";
+      ASSERT_TRUE(vqtest::WaitForPreRacePrompt(screen, game)) << "no pre-race prompt";
+      screen.Key("Escape");
+      ASSERT_TRUE(game.WaitForLog("RaceEngine", kLogWaitMs)) << "no race";
     } else if (c.where == Where::kEditor) {
       click("pan_start/btn_editor");
       ASSERT_TRUE(game.WaitForLog("RaceEngine", kLogWaitMs)) << "no editor";

@@ -117,10 +117,7 @@ TEST(EditorE2E, LaysACircuitSavesItLoadsItAgainAndItRaces) {
   const std::string shots = ShotsFolder();
   {
     GameRun game(home.path(), screen);
-    ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-    ASSERT_TRUE(screen.WaitForFrames(3)) << "the settings window draws nothing";
-    screen.Key("Return");
-    const WindowPlace window = game.WaitForWindow(kWidth, kHeight);
+    const WindowPlace window = game.PastTheSettingsWindow(kWidth, kHeight);
     ASSERT_NE(window.width, 0) << "no game window";
     ShippedLayout layout(kWidth, kHeight);
     Editor editor(screen, window, layout);

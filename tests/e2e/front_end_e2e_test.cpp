@@ -29,10 +29,7 @@ TEST(FrontEndE2E, SetsUpARaceRebindsLeftAndLeavesThroughTheExitButton) {
   const TPixmap instructions = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Instrucs.png");
   ASSERT_TRUE(instructions);
   GameRun game(home.path(), screen);
-  ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-  ASSERT_TRUE(screen.WaitForFrames(3)) << "the settings window draws nothing";
-  screen.Key("Return");
-  const WindowPlace window = game.WaitForWindow(1024, 768);
+  const WindowPlace window = game.PastTheSettingsWindow(1024, 768);
   ASSERT_NE(window.width, 0) << "no game window";
   ShippedLayout layout(1024, 768);
   auto click = [&](const std::string& path) {

@@ -22,24 +22,10 @@ namespace {
 using vqtest::ColourDistance;
 using vqtest::GadgetRect;
 using vqtest::GameRun;
+using vqtest::kGenerousMs;
 using vqtest::ShippedLayout;
 using vqtest::VirtualScreen;
 using vqtest::WindowPlace;
-
-// Generous: the machine may be busy with other builds and tests.
-constexpr int kLogWaitMs = 60000;
-constexpr int kShotWaitMs = 30000;
-
-// True once a screenshot passes the test, taking them up to timeout_ms.
-bool ShotUntil(const VirtualScreen& screen, const std::function<bool(const TPixmap&)>& test,
-               int timeout_ms) {
-  for (int waited = 0; waited <= timeout_ms; waited += 50) {
-    TPixmap shot = screen.Shot();
-    if (shot && test(shot)) return true;
-    screen.Run("sleep 0.05");
-  }
-  return false;
-}
 
 // True when the skinned frame of a button or text field is drawn at the rectangle: the lines
 // just inside its top and bottom edges are of one colour that stands out from what lies above.
@@ -76,15 +62,14 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   const std::string save = home / "Documents/Velquor/";
   vqtest::WriteGameSettings(save, 800, 600, false, true);  // debug: Ctrl+D wrecks the ship
   GameRun game(home.path(), screen);
-  ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-  screen.Key("Return");
-  const WindowPlace window = game.WaitForWindow(800, 600);
+  const WindowPlace window = game.PastTheSettingsWindow(800, 600);
   ASSERT_NE(window.width, 0) << "no game window";
-  ASSERT_TRUE(game.WaitForLog("Neon Horizon : Glowline Audio", kLogWaitMs)) << "no menu";
+  ASSERT_TRUE(game.WaitForLog("Neon Horizon : Glowline Audio", kGenerousMs)) << "no menu";
   const std::string log_file = home / "out.txt";
   auto log_count = [&](const std::string& part) { return Count(vqtest::ReadFile(log_file), part); };
 
   ShippedLayout layout(800, 600);
+  ASSERT_TRUE(layout.WaitForPanel(screen, window, "pan_start")) << "no start screen";
   auto on_screen = [&](GadgetRect r) {
     r.x += window.x;
     r.y += window.y;
@@ -103,9 +88,9 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   ASSERT_EQ(log_count("SetUpScreen_Options"), 0);
   const GadgetRect options = layout.Rect("pan_start/btn_options");
   tap(options.MidX(), options.MidY());
-  ASSERT_TRUE(game.WaitForLog("SetUpScreen_Options", kLogWaitMs)) << "the click was lost";
+  ASSERT_TRUE(game.WaitForLog("SetUpScreen_Options", kGenerousMs)) << "the click was lost";
   click("pan_exitgame/btn_ExitGame");
-  ASSERT_TRUE(game.WaitForLog("ExitButton", kLogWaitMs));
+  ASSERT_TRUE(game.WaitForLog("ExitButton", kGenerousMs));
 
   // Every built-in track's record row: 1 ms, held by the first ship, the player's. Nothing can
   // beat it in the race; once the race has loaded its track the stored record becomes 2 ms, so
@@ -113,11 +98,8 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   TSQLiter database;
   // Written beside the running game: a moment of its own reading only delays the write.
   auto write = [&](const std::string& sql) {
-    int rc = database.Query(sql);
-    for (int tries = 0; rc != kSqlOk && tries < 100; ++tries) {
-      screen.Run("sleep 0.05");
-      rc = database.Query(sql);
-    }
+    int rc = kSqlOk;
+    vqtest::WaitUntil([&] { return (rc = database.Query(sql)) == kSqlOk; });
     return rc;
   };
   ASSERT_EQ(database.Open(save + "Database/VQ.db", 1), kSqlOk);
@@ -138,37 +120,25 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   const int previews = log_count("racestarttime");
   click("pan_choosedifficulty/btn_easy");
   // The track screen loads its first track for the preview.
-  ASSERT_TRUE(game.WaitForLog("racestarttime", kLogWaitMs, previews + 1)) << "no track screen";
+  ASSERT_TRUE(game.WaitForLog("racestarttime", kGenerousMs, previews + 1)) << "no track screen";
   click("pan_choosetrack/btn_ok");
-  bool raced = false;
-  for (int tries = 0; tries < 5 && !raced; ++tries) {
-    click("pan_chooseship/btn_ok");
-    raced = game.WaitForLog("Race:", kLogWaitMs / 5);
-  }
-  ASSERT_TRUE(raced) << "no race";
-  ASSERT_TRUE(game.WaitForLog("FadeMusic", kLogWaitMs)) << "no pre-race prompt";
-  bool racing = false;
-  for (int tries = 0; tries < 5 && !racing; ++tries) {
-    screen.Key("Escape");
-    racing = game.WaitForLog("RaceEngine", kLogWaitMs / 5);
-  }
-  ASSERT_TRUE(racing) << "no race";
-  ASSERT_TRUE(game.WaitForLog("Create message: GO!", kLogWaitMs));
+  click("pan_chooseship/btn_ok");
+  ASSERT_TRUE(game.WaitForLog("Race:", kGenerousMs)) << "no race";
+  ASSERT_TRUE(vqtest::WaitForPreRacePrompt(screen, game)) << "no pre-race prompt";
+  screen.Key("Escape");
+  ASSERT_TRUE(game.WaitForLog("RaceEngine", kGenerousMs)) << "no race";
+  ASSERT_TRUE(game.WaitForLog("Create message: GO!", kGenerousMs));
   ASSERT_EQ(database.Open(save + "Database/VQ.db", 1), kSqlOk);
   ASSERT_EQ(write("UPDATE records SET laprecord = 2;"), kSqlOk);
   database.Close();
 
   // Wrecked, the player's race is over; the race information follows.
   const GadgetRect go_on = on_screen(layout.Rect("pan_raceinfo/btn_continue"));
-  bool over = false;
-  for (int tries = 0; tries < 3 && !over; ++tries) {
-    screen.Hold("Control_L+d", 0.2);
-    over = ShotUntil(
-        screen, [&](const TPixmap& s) { return Framed(s, go_on); }, kShotWaitMs / 3);
-  }
-  ASSERT_TRUE(over) << "no race information";
+  screen.Hold("Control_L+d", 0.2);
+  ASSERT_TRUE(screen.ShotWhen([&](const TPixmap& s) { return Framed(s, go_on); }))
+      << "no race information";
   click("pan_raceinfo/btn_continue");
-  ASSERT_TRUE(game.WaitForLog("Finish Race", kLogWaitMs));
+  ASSERT_TRUE(game.WaitForLog("Finish Race", kGenerousMs));
 
   // The name prompt stands in the middle of the screen.
   const GadgetRect box = layout.Rect("pan_messageboxfore");
@@ -178,13 +148,13 @@ TEST(MenuInputE2E, AnInstantClickCountsAndTheRecordPromptTakesTheNameAsItIsTyped
   field.y += box_y - box.y;
   const GadgetRect field_on_screen = on_screen(field);
   auto prompt_open = [&](bool open) {
-    return ShotUntil(
-        screen, [&](const TPixmap& s) { return Framed(s, field_on_screen) == open; }, kShotWaitMs);
+    return screen.ShotWhen([&](const TPixmap& s) { return Framed(s, field_on_screen) == open; }) !=
+           nullptr;
   };
   auto text_end = [&] { return TextEnd(screen.Shot(), field_on_screen); };
   auto text_end_until = [&](const std::function<bool(int)>& test) {
-    return ShotUntil(
-        screen, [&](const TPixmap& s) { return test(TextEnd(s, field_on_screen)); }, kShotWaitMs);
+    return screen.ShotWhen([&](const TPixmap& s) { return test(TextEnd(s, field_on_screen)); }) !=
+           nullptr;
   };
 
   // A name of one letter, shown as it is typed; one Enter takes it, and the notice that it is

@@ -61,14 +61,9 @@ TEST(RaceE2E, RacesPausesEndsByDebugKeyQuitsFromThePauseMenuAndLeaves) {
       save + "Tracks/Test_Track.trk",
       vqtest::ReadFile(std::string(VQ_SOURCE_DIR) + "/data/Inc/Tracks/Test_Track.trk"));
   CreateDir(kShots);
-  const TPixmap instructions = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Instrucs.png");
-  ASSERT_TRUE(instructions);
 
   GameRun game(home.path(), screen);
-  ASSERT_NE(game.WaitForWindow(600, 400).width, 0) << "no settings window";
-  ASSERT_TRUE(screen.WaitForFrames(3)) << "the settings window draws nothing";
-  screen.Key("Return");
-  const WindowPlace window = game.WaitForWindow(800, 600);
+  const WindowPlace window = game.PastTheSettingsWindow(800, 600);
   ASSERT_NE(window.width, 0) << "no game window";
   ShippedLayout layout(800, 600);
   auto click = [&](const std::string& path) {
@@ -76,10 +71,8 @@ TEST(RaceE2E, RacesPausesEndsByDebugKeyQuitsFromThePauseMenuAndLeaves) {
   };
   // The pre-race prompt: the music fades behind the instructions, which stay until Escape.
   auto prompt = [&](const std::string& shot, int fades) {
-    ASSERT_TRUE(game.WaitForLog("FadeMusic", kGenerousMs, fades)) << "no pre-race prompt";
-    TPixmap shown = screen.ShotWhen(
-        [&](const TPixmap& s) { return vqtest::ShowsPicture(s, instructions, 0, 0); });
-    ASSERT_TRUE(shown) << "no instructions";
+    const TPixmap shown = vqtest::WaitForPreRacePrompt(screen, game, fades);
+    ASSERT_TRUE(shown) << "no pre-race prompt";
     if (!shot.empty()) SavePixmapPNG(shown, kShots + shot);
     screen.Key("Escape");
   };

@@ -159,9 +159,12 @@ TEST_F(InputTest, MouseClicksWheelAndFlush) {
 // A tap (press and release between two frames) is seen down in one frame and up in the next,
 // wherever the polls fall; a press read in time goes up with its release.
 TEST_F(InputTest, AClickLetGoBeforeItWasReadIsSeenDownUntilThePollAfterTheRead) {
+  auto tap = [](uint8_t button) {
+    PushButton(button, true);
+    PushButton(button, false);
+  };
   // Let go within one poll: down for the whole of the next frame, up after its poll.
-  PushButton(SDL_BUTTON_LEFT, true);
-  PushButton(SDL_BUTTON_LEFT, false);
+  tap(SDL_BUTTON_LEFT);
   PollSystem();
   EXPECT_EQ(MouseDown(1), 1);
   EXPECT_EQ(MouseDown(1), 1);
@@ -170,8 +173,7 @@ TEST_F(InputTest, AClickLetGoBeforeItWasReadIsSeenDownUntilThePollAfterTheRead) 
   EXPECT_EQ(MouseHit(1), 1);
 
   // A second poll before the frame (the settings window polls twice a frame) keeps it too.
-  PushButton(SDL_BUTTON_LEFT, true);
-  PushButton(SDL_BUTTON_LEFT, false);
+  tap(SDL_BUTTON_LEFT);
   PollSystem();
   PollSystem();
   EXPECT_EQ(MouseDown(1), 1);
@@ -189,8 +191,7 @@ TEST_F(InputTest, AClickLetGoBeforeItWasReadIsSeenDownUntilThePollAfterTheRead) 
   // A double tap within one poll: one press seen, two clicks counted.
   MouseHit(1);
   for (int i = 0; i < 2; ++i) {
-    PushButton(SDL_BUTTON_LEFT, true);
-    PushButton(SDL_BUTTON_LEFT, false);
+    tap(SDL_BUTTON_LEFT);
   }
   PollSystem();
   EXPECT_EQ(MouseDown(1), 1);
@@ -199,14 +200,12 @@ TEST_F(InputTest, AClickLetGoBeforeItWasReadIsSeenDownUntilThePollAfterTheRead) 
   EXPECT_EQ(MouseHit(1), 2);
 
   // A tap that nothing reads (a race draws no GUI) does not wait to press what shows later.
-  PushButton(SDL_BUTTON_RIGHT, true);
-  PushButton(SDL_BUTTON_RIGHT, false);
+  tap(SDL_BUTTON_RIGHT);
   for (int i = 0; i < 3; ++i) PollSystem();
   EXPECT_EQ(MouseDown(2), 0);
 
   // A flush drops a kept press.
-  PushButton(SDL_BUTTON_LEFT, true);
-  PushButton(SDL_BUTTON_LEFT, false);
+  tap(SDL_BUTTON_LEFT);
   FlushMouse();
   EXPECT_EQ(MouseDown(1), 0);
 }

@@ -391,6 +391,12 @@ WindowPlace GameRun::WaitForWindow(int width, int height) const {
   return place;
 }
 
+WindowPlace GameRun::PastTheSettingsWindow(int width, int height) const {
+  if (WaitForWindow(600, 400).width == 0 || !screen_.WaitForFrames(3)) return {};
+  screen_.Key("Return");
+  return WaitForWindow(width, height);
+}
+
 std::string GameRun::ReleaseOutput() {
   std::string out;
   if (out_fd_ < 0) return out;
@@ -458,6 +464,22 @@ void WriteGameSettings(const std::string& save, int width, int height, bool full
             "screenw=" + std::to_string(width) + "\r\nscreenh=" + std::to_string(height) +
                 "\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=" + (fullscreen ? "1" : "0") +
                 "\r\nlanguage=en\r\ndetail=1\r\ndebug=" + (debug ? "1" : "0") + "\r\n");
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    if (done()) return true;
+    if (MsSince(start) >= timeout_ms) return false;
+    SleepMs(100);
+  }
+}
+
+TPixmap WaitForPreRacePrompt(const VirtualScreen& screen, const GameRun& game, int fades) {
+  static const TPixmap instructions = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Instrucs.png");
+  if (!instructions || !game.WaitForLog("FadeMusic", kGenerousMs, fades)) return nullptr;
+  return screen.ShotWhen(
+      [&](const TPixmap& s) { return ShowsPicture(s, instructions, 0, 0); });
 }
 
 bool ShowsPicture(const TPixmap& shot, const TPixmap& picture, int x, int y) {

@@ -95,6 +95,9 @@ class GameRun {
   // Waits (up to kGenerousMs) for the visible window titled "Velquor" to have the size; its
   // place, or all 0 when it did not come.
   WindowPlace WaitForWindow(int width, int height) const;
+  // Waits for the settings window to draw, takes its settings as they stand with Return and
+  // waits for the game's window of width x height: its place, or all 0 when either did not come.
+  WindowPlace PastTheSettingsWindow(int width, int height) const;
   // Lets the game write on and gives everything it wrote.
   std::string ReleaseOutput();
   // True once the game's standard output holds text (at least times times), waiting up to
@@ -124,6 +127,14 @@ class GameRun {
 // height at 32 bits, in a window unless fullscreen, in English at full detail, with the log on
 // when debug.
 void WriteGameSettings(const std::string& save, int width, int height, bool fullscreen, bool debug);
+
+// True once done() holds, asking it again every tenth of a second for up to timeout_ms.
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms = kGenerousMs);
+
+// Waits (up to kGenerousMs) for the pre-race prompt, the fades-th time the music fades for one,
+// and for its instructions to stand whole on the screen (the game's window at the screen's
+// corner): the shot that shows them, or none.
+TPixmap WaitForPreRacePrompt(const VirtualScreen& screen, const GameRun& game, int fades = 1);
 
 // The largest difference of one colour channel between the two pixels (0xAARRGGBB).
 int ColourDistance(uint32_t a, uint32_t b);
