@@ -197,10 +197,6 @@ TEST_F(DispatchTest, OptionChangesTakeEffectAtOnce) {
   CheckQelInput();
   EXPECT_EQ(OpMap, 0);
   EXPECT_EQ(OpVolumeMusic, 0.3f);
-  OpMap = 1;
-  OpVolumeFX = OpVolumeMusic = 1.0f;
-  OpLaps = 5;
-  OpView = 3;
 }
 
 }  // namespace
@@ -301,12 +297,6 @@ TEST_F(DispatchTest, EveryOptionsGadgetSetsItsOwnOptionAndTheScreenShowsEachInIt
     SetUpPanel_Options();
     EXPECT_EQ(OptionsShown(), expected);
   }
-  keystring.fill("");
-  OpLaps = 5;
-  OpView = 3;
-  OpVolumeFX = OpVolumeMusic = 1.0f;
-  OpMap = OpBombZoom = 1;
-  OpControls = kStartControls;
 }
 
 }  // namespace

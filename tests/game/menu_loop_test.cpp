@@ -54,7 +54,6 @@ TEST_F(FrontEndTest, TheMenuLoopRunsUntilTheStartScreensExitButton) {
   track.reset();
   chn_Music.reset();
   bgm_History = {};
-  OpControls = kStartControls;
 }
 
 TEST_F(FrontEndTest, TheStarsDriftAndTheBlinkingTextShowsInTheFirstHalfOfEachSecond) {
@@ -188,7 +187,6 @@ TEST_F(SoundFrontEndTest, EveryWaitOnMenuFramesEndsAtACloseRequestWithoutActing)
   chn_Music.reset();
   stars.reset();
   bgm_History = {};
-  OpControls = kStartControls;
 }
 
 }  // namespace
@@ -256,9 +254,6 @@ TEST_F(SoundFrontEndTest, EveryMenuPassSetsTheMusicVolumeAndTheEditorRunsSilent)
   chn_Music.reset();
   bgm_History = {};
   gSaveLoc.clear();
-  OpVolumeFX = OpVolumeMusic = 1.0f;
-  OpControls = kStartControls;
-  gQuitRequested = false;
 }
 
 }  // namespace

@@ -39,12 +39,6 @@ class OptionsTest : public FrontEndTest {
   void TearDown() override {
     db_.reset();
     track.reset();
-    keystring.fill("");
-    OpLaps = 5;
-    OpView = 3;
-    OpMap = OpBombZoom = 1;
-    OpVolumeFX = OpVolumeMusic = 1.0f;
-    OpControls = kStartControls;
     FrontEndTest::TearDown();
   }
 

@@ -888,7 +888,6 @@ TEST_F(RaceLoopTest, ARaceRunsTheOptionsLapsOr99AndAQuitRaceTypeKeepsTheCountItH
     EXPECT_EQ(raced, c.laps) << c.race_type;
   }
   chn_Music.reset();
-  OpLaps = 5;
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ void FrontEndTest::TearDown() {
   RemoveInjectedJoysticks();
   AppTerminate();
   gQuitRequested = false;
+  // The player's options as the game holds them before it reads the stored ones.
+  OpLaps = 5;
+  OpView = 3;
+  OpVolumeFX = OpVolumeMusic = 1.0f;
+  OpMap = OpBombZoom = 1;
+  OpControls = kStartControls;
+  keystring.fill("");
   UnloadShippedGui();
   // Bound to nothing, as before start-up.
   BindFirstGadgets();
