@@ -1,5 +1,6 @@
 #include "gui/xml/loader.h"
 
+#include <functional>
 #include <set>
 
 #include "gui/core/context.h"
@@ -144,19 +145,13 @@ void ReadFonts(const TXmlReader& reader, const std::string& path) {
   }
 }
 
-void ParseFontFile(const std::string& path) {
+// Opens the skin file (logged as shown), reads it with read and checks that it was read whole.
+void ParseSkinFile(const std::string& path, const std::string& shown,
+                   const std::function<void(const TXmlReader&)>& read) {
   TXmlReader reader = OpenSkinFile(path);
   if (!reader) return;
-  qel_Debug("Parsing file: " + path);
-  ReadFonts(reader, path);
-  CheckWhole(reader, path);
-}
-
-void ParsePanelFile(const std::string& path, const std::string& file) {
-  TXmlReader reader = OpenSkinFile(path);
-  if (!reader) return;
-  qel_Debug("Parsing file: " + file);
-  ParseGadgets(nullptr, reader);
+  qel_Debug("Parsing file: " + shown);
+  read(reader);
   CheckWhole(reader, path);
 }
 
@@ -180,14 +175,6 @@ void ReadScreen(const TXmlReader& reader, const std::string& path) {
   }
 }
 
-void ParseScreenFile(const std::string& path, const std::string& file) {
-  TXmlReader reader = OpenSkinFile(path);
-  if (!reader) return;
-  qel_Debug("Parsing file: " + file);
-  ReadScreen(reader, path);
-  CheckWhole(reader, path);
-}
-
 bool HasXmlExtension(const std::string& name) {
   size_t dot = name.rfind('.');
   return dot != std::string::npos && name.compare(dot + 1, std::string::npos, "xml") == 0;
@@ -209,9 +196,9 @@ void WalkFolder(const std::string& folder, bool screens, std::set<std::string>& 
     } else if (type == 1 && HasXmlExtension(name)) {
       qel_Context().xml_folder = base;
       if (screens)
-        ParseScreenFile(path, name);
+        ParseSkinFile(path, name, [&](const TXmlReader& reader) { ReadScreen(reader, path); });
       else
-        ParsePanelFile(path, name);
+        ParseSkinFile(path, name, [](const TXmlReader& reader) { ParseGadgets(nullptr, reader); });
       qel_Context().xml_folder.clear();
     }
   }
@@ -264,7 +251,8 @@ int qel_ParseGUI() {
 }
 
 int qel_ParseFonts() {
-  ParseFontFile(qel_Context().gSkin + "/Fonts/Fonts.xml");
+  const std::string path = qel_Context().gSkin + "/Fonts/Fonts.xml";
+  ParseSkinFile(path, path, [&](const TXmlReader& reader) { ReadFonts(reader, path); });
   return 0;
 }
 
