@@ -55,11 +55,12 @@ std::string Short(float value) {
 
 // A value that does not read as written: said once for each file and key, however often it is
 // read (every ship reads its collision keys).
-void WarnValue(const std::string& path, const std::string& key, const std::string& text,
+void WarnValue(const std::string& file, const std::string& key, const std::string& text,
                const std::string& what) {
   static std::set<std::string> warned;
-  if (!warned.insert(path + '\n' + key).second) return;
-  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + key + "=\"" + text + "\" " + what);
+  const std::string path = SettingsPath(file), lkey = ToLowerAscii(key);
+  if (!warned.insert(path + '\n' + lkey).second) return;
+  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + lkey + "=\"" + text + "\" " + what);
 }
 
 }  // namespace
@@ -71,11 +72,10 @@ float LoadVariable(const std::string& file, const std::string& key, float min, f
   float value = read;
   ValidateMinMaxFloat(value, min, max);
   if (!text) return value;  // already logged as not found
-  const std::string path = SettingsPath(file), lkey = ToLowerAscii(key);
   if (used == 0 || !Trim(std::string_view(*text).substr(used)).empty())
-    WarnValue(path, lkey, *text, "is not a number; it reads as " + Short(value));
+    WarnValue(file, key, *text, "is not a number; it reads as " + Short(value));
   else if (value != read)
-    WarnValue(path, lkey, *text,
+    WarnValue(file, key, *text,
               "lies outside " + Short(min) + " to " + Short(max) + "; it reads as " + Short(value));
   return value;
 }

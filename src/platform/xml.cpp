@@ -26,11 +26,14 @@ std::string ErrorText(const xmlError* error) {
   return "line " + std::to_string(error->line) + ": " + message;
 }
 
+// Keeps the first error in kept: later ones follow from it.
+void KeepFirstError(std::string& kept, const xmlError* error) {
+  if (error && error->level >= XML_ERR_ERROR && kept.empty()) kept = ErrorText(error);
+}
+
 // Parse errors are the caller's to report: the reader keeps the first one and prints nothing.
 void KeepError(void* data, xmlErrorPtr error) {
-  auto* reader = static_cast<TXmlReaderData*>(data);
-  if (error && error->level >= XML_ERR_ERROR && reader->error.empty())
-    reader->error = ErrorText(error);
+  KeepFirstError(static_cast<TXmlReaderData*>(data)->error, error);
 }
 
 // What libxml2 says outside a parser's own error channel (a broken encoding) is not printed
@@ -54,11 +57,10 @@ void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xml
   xmlStopParser(parser);
 }
 
-// The tree parser's errors: the first is kept, since later ones follow from it.
+// The tree parser's errors, kept as the reader's are.
 void KeepTreeError(void* context, xmlErrorPtr error) {
-  auto* parse = static_cast<TreeParse*>(static_cast<xmlParserCtxtPtr>(context)->_private);
-  if (error && error->level >= XML_ERR_ERROR && parse->error.empty())
-    parse->error = ErrorText(error);
+  KeepFirstError(static_cast<TreeParse*>(static_cast<xmlParserCtxtPtr>(context)->_private)->error,
+                 error);
 }
 
 }  // namespace
@@ -131,16 +133,17 @@ TXmlReader OpenXmlReader(const std::string& path) {
 int XmlRead(const TXmlReader& reader) {
   if (!reader || reader->failed) return -1;
   int result = xmlTextReaderRead(reader->reader);
+  auto line = [&] {
+    return "line " + std::to_string(xmlTextReaderGetParserLineNumber(reader->reader)) + ": ";
+  };
   // A document type comes before every element, so no attribute or text has been read yet.
-  const std::string line =
-      "line " + std::to_string(xmlTextReaderGetParserLineNumber(reader->reader)) + ": ";
   if (result > 0 && xmlTextReaderNodeType(reader->reader) == XML_READER_TYPE_DOCUMENT_TYPE) {
     result = -1;
-    reader->error = line + "a document type is not accepted";
+    reader->error = line() + "a document type is not accepted";
   }
   if (result < 0) {
     reader->failed = true;
-    if (reader->error.empty()) reader->error = line + "the document cannot be read";
+    if (reader->error.empty()) reader->error = line() + "the document cannot be read";
   }
   return result > 0 ? 1 : result;
 }
