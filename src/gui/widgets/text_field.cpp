@@ -87,7 +87,10 @@ void qel_TTextField::Update(int x, int y) {
   if (key(kHome)) SetCursor(0);
   if (key(kBackspace)) TextBackspace();
   if (key(kDelete)) TextDelete();
-  if (key(kEnter) || key(kTab)) Deactivate();
+  if (key(kEnter))
+    EndInput(kEnter);
+  else if (key(kTab))
+    EndInput(kTab);
   // Characters typed in the frame that ended input still go in, after the report.
   for (uint32_t c = first; c != 0; c = GetChar()) {
     if (c < 32) continue;
@@ -204,6 +207,11 @@ void qel_TTextField::SetMouseCursor(int px) {
 }
 
 void qel_TTextField::Deactivate() {
+  EndInput(0);
+}
+
+void qel_TTextField::EndInput(int key) {
+  gEndKey = key;
   qel_GUI::ClearActiveGadget();
   gState = IDLE_STATE;
   gMode = IDLE_MODE;

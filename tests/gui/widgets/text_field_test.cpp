@@ -100,6 +100,7 @@ TEST_F(TextField, AnEditScriptMovesTheCaretAndEnterReportsTheTextOnce) {
   EXPECT_EQ(field->gState, qel_TGadget::IDLE_STATE);
   EXPECT_EQ(qel_Context().gActiveGadget, nullptr);
   EXPECT_EQ(KeyHit(kTab), 1);  // Tab was not read: Enter had ended input
+  EXPECT_EQ(field->gEndKey, kEnter);
 
   // Idle, the field reads nothing; Tab ends input as Enter does.
   Type(U"zz");
@@ -112,6 +113,10 @@ TEST_F(TextField, AnEditScriptMovesTheCaretAndEnterReportsTheTextOnce) {
   Hit(kTab);
   Step();
   EXPECT_EQ(DrainPosted(), Events{Report("b\u00e9!c")});
+  EXPECT_EQ(field->gEndKey, kTab);  // the field tells which key ended input
+  field->Deactivate();
+  EXPECT_EQ(field->gEndKey, 0);
+  DrainPosted();
 }
 
 TEST_F(TextField, AFieldInInputModeHoldsTheMouseUntilAReleaseOutsideEndsItWithoutAReport) {
