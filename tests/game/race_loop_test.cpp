@@ -573,8 +573,28 @@ TEST_F(RaceLoopTest, ACloseRequestEndsTheRunAtOnceKeepingNothingOfTheRace) {
     std::function<void()> run;
     std::function<void()> with_close;  // input of the same frame
     int32_t race_type;                 // gRaceType afterwards
-    std::string row;                   // the track's records row afterwards ("" the ship's name)
-    size_t boxes;                      // message boxes shown
+    std::string row;  // the track's records row afterwards ("30000|" ends in the ship's name)
+    size_t boxes;     // message boxes shown
+  };
+  // The race over and its continue pressed: the record's prompt, with typed in its field when
+  // the close comes.
+  auto record_prompt = [](const char* what, const std::string& typed, const std::string& row) {
+    return Case{what,
+                [] {
+                  track->mode = TTrack::kRacing;
+                  TCar* player = TCar::SelectHumanCar();
+                  player->lapscomplete = track->totallaps;
+                  player->racefinishtime = 60000;
+                  track->laprecord = 30000;
+                  track->lapholder = player->name;
+                  qel_SetScreen("screen_raceinfo", 0);
+                  qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RaceInfoContinue, 0, 0, 0);
+                },
+                [] { RaceEngine(); },
+                [typed] { txt_MessageBox_Txt->SetText(typed); },
+                kRaceNormal,
+                row,
+                1};
   };
   const Case cases[] = {
       {"an eliminator race",
@@ -591,19 +611,11 @@ TEST_F(RaceLoopTest, ACloseRequestEndsTheRunAtOnceKeepingNothingOfTheRace) {
        },
        [] { RaceEngine(); }, [] { vqtest::PressKey(kEnter); }, kRaceQuit, "none", 1},
       {"the editor", nullptr, [] { TrackEditor(); }, nullptr, kRaceNormal, "none", 0},
-      {"the record prompt after the race, a name typed",
-       [] {
-         track->mode = TTrack::kRacing;
-         TCar* player = TCar::SelectHumanCar();
-         player->lapscomplete = track->totallaps;
-         player->racefinishtime = 60000;
-         track->laprecord = 30000;
-         track->lapholder = player->name;
-         qel_SetScreen("screen_raceinfo", 0);
-         qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RaceInfoContinue, 0, 0, 0);
-       },
-       [] { RaceEngine(); }, [] { txt_MessageBox_Txt->SetText("Ace Pilot"); }, kRaceNormal,
-       "30000|", 1},
+      // A close during the record's prompt keeps the name in the field as the prompt would; one
+      // too short leaves the ship's name, as no prompt may follow.
+      record_prompt("a name typed", "Ace Pilot", "30000|Ace Pilot"),
+      record_prompt("a long name typed", "ABCDEFGHIJKLMNO", "30000|ABCDEFGHIJKL"),
+      record_prompt("one character typed", "A", "30000|"),
   };
   const Case* current = nullptr;
   int close_at = -1, closed_at = -1;
