@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "game/gadgets.h"
 #include "game/game_globals.h"
+#include "game/message_box.h"
 #include "gui/qel.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -24,6 +25,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
+#include "platform/text.h"
 #include "race/car.h"
 #include "race/particle.h"
 #include "race/weapon.h"
@@ -41,7 +43,7 @@
 
 namespace {
 
-constexpr int kEscape = 27, kEnter = 13, kLeftControl = 162;
+constexpr int kEscape = 27, kEnter = 13, kLeftControl = 162, kBackspace = 8;
 
 // The front end over a race world: the shipped GUI, the twelve ships and the track, with the
 // front end's clock (it moves only when a frame is presented).
@@ -561,6 +563,67 @@ TEST_F(RaceLoopTest, QuitStoresTheRecordRowAndAskesThePlayersNameUntilItFits) {
   track->name = "";
   track->Quit();
   EXPECT_EQ(RecordRow(""), "none");
+}
+
+// The characters of the field's text that its next frame shows, wholly or in part.
+std::string ShownText(const qel_TTextField& field) {
+  const TImageFont font = GetImageFont();
+  SetImageFont(field.gFont);
+  const std::u32string chars = Utf8Decode(field.GetText());
+  const int view = static_cast<int>(field.gW) - 4;
+  std::string shown;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const int left = field.gTX + TextWidth(Utf8Encode(chars.substr(0, i)));
+    const int right = field.gTX + TextWidth(Utf8Encode(chars.substr(0, i + 1)));
+    if (right > 0 && left < view) shown += Utf8Encode(chars.substr(i, 1));
+  }
+  SetImageFont(font);
+  return shown;
+}
+
+// A long name was typed in an earlier prompt (the leaderboard's, say) and stays in the field. At
+// the record's prompt the player takes it back with Backspace until the field shows none of it,
+// types a new name and presses Return: the record keeps the name the field showed.
+TEST_F(RaceLoopTest, TheRecordKeepsTheNameTheFieldShowedWhenReturnTookIt) {
+  StartGrid();
+  TCar* player = TCar::SelectHumanCar();
+  track->mode = TTrack::kRacing;
+  const std::string long_name(60, 'x');
+  txt_MessageBox_Txt->SetText("");
+  txt_MessageBox_Txt->SetCursor(0);
+  Then([&] {
+    for (char c : long_name) InjectChar(static_cast<uint32_t>(c));
+  });
+  Then([] { vqtest::PressKey(kEnter); });
+  ASSERT_EQ(DoMessage("CMESSAGE_UPLOADNAME", kNotice, "", "", "", 1), 1);
+  ASSERT_EQ(txt_MessageBox_Txt->GetText(), long_name);
+  ASSERT_LT(txt_MessageBox_Txt->gTX, 0) << "the name fits the field: nothing is scrolled";
+
+  size_t backspaces = 0;
+  bool typed = false;
+  std::string shown_at_return = "none";
+  EveryFrame([&] {
+    if (!vqtest::MessageBoxOpen() ||
+        lbl_MessageBox_Description->GetText() != LocaleText("CMESSAGE_NEWRECORD") ||
+        shown_at_return != "none")
+      return;
+    const std::string shown = ShownText(*txt_MessageBox_Txt);
+    if (!typed && !shown.empty() && backspaces <= long_name.size()) {
+      vqtest::PressKey(kBackspace);
+      ++backspaces;
+    } else if (!typed) {
+      for (char c : std::string("Tester")) InjectChar(static_cast<uint32_t>(c));
+      typed = true;
+    } else {
+      shown_at_return = shown;
+      vqtest::PressKey(kEnter);
+    }
+  });
+  track->laprecord = 30000;
+  track->lapholder = player->name;
+  track->Quit();
+  EXPECT_EQ(shown_at_return, "Tester");
+  EXPECT_EQ(RecordRow("Test_Track"), "30000|" + shown_at_return);
 }
 
 // The game is asked to end (the window closed) a few frames into a race or an editor run, with

@@ -1,5 +1,7 @@
 #include "gui/widgets/text_field.h"
 
+#include <algorithm>
+
 #include "gui/core/context.h"
 #include "gui/core/gui.h"
 #include "gui/core/helpers.h"
@@ -146,6 +148,11 @@ void qel_TTextField::Refresh() {
     gTX = qel_Trunc(gW - 5 - static_cast<float>(gCX));
   else if (p < 0)
     gTX = -gCX;
+  // A text that got shorter is scrolled back as far as its end allows: the field never shows room
+  // after the text while some of it is hidden before its left edge, so it looks empty only when
+  // it is.
+  const int farthest = std::min(0, qel_Trunc(gW - 5 - static_cast<float>(TextWidth(gText))));
+  if (gTX < farthest) gTX = farthest;
   qel_State::Pop();
 }
 
@@ -168,6 +175,7 @@ void qel_TTextField::TextBackspace() {
 void qel_TTextField::TextDelete() {
   if (gCursor >= Length()) return;
   RemoveText(gCursor, gCursor + 1);
+  Refresh();
 }
 
 void qel_TTextField::RemoveText(int from, int to) {

@@ -62,7 +62,8 @@ class qel_TTextField : public qel_TGadget {
   void UpdateMouseOver(int x, int y) override;
   void UpdateMouseDown(int x, int y) override;
   void UpdateMouseRelease(int x, int y) override;
-  // Places the caret's offset and scrolls the text so that the caret stays in view.
+  // Places the caret's offset and scrolls the text so that the caret stays in view and, where
+  // the text is hidden before the left edge, no room is left after its end.
   void Refresh() override;
   // Ends input without a report.
   void LetGo() override;
@@ -71,6 +72,7 @@ class qel_TTextField : public qel_TGadget {
   void SetText(const std::string& text);
   std::string GetText() const { return gText; }
   void TextBackspace();
+  // Removes the character after the caret; the caret stays and the scroll is refreshed.
   void TextDelete();
   // Removes the characters from .. to - 1 (from below 0 counts as 0, to beyond the end as the
   // end; nothing when from is not below to); the caret stays.

@@ -219,6 +219,43 @@ TEST_F(TextField, ALongTextScrollsToKeepTheCaretInViewAndAClickFindsTheNearestBo
   EXPECT_EQ(field->gTX, -42);
 }
 
+// A long text made shorter with Backspace from its end, and with Delete from a caret near its
+// start: the caret stays in view, and no room is left after the text while some of it is
+// hidden before the left edge, so the field looks empty only when it is.
+TEST_F(TextField, AShorterTextScrollsBackSoTheFieldLooksEmptyOnlyWhenItIs) {
+  field->SetDimensions(100, 22);  // the caret stays within 95 pixels
+  Frame(110, 110, true);
+  Step();
+  auto hit = [&](int key, int times) {
+    for (int i = 0; i < times; ++i) {
+      Hit(key);
+      Step();
+      SCOPED_TRACE(std::to_string(key) + " hit " + std::to_string(i + 1) + " times, text " +
+                   field->GetText());
+      const int p = field->gCX + field->gTX;
+      EXPECT_GE(p, 0);
+      EXPECT_LE(p, 95);
+      if (field->gTX < 0) {
+        EXPECT_GE(7 * field->Length() + field->gTX, 95);
+      }
+    }
+  };
+  Type(U"abcdefghijklmnopqrst");  // 140 pixels
+  Step();
+  ASSERT_EQ(field->gTX, -45);
+  hit(kBackspace, 20);
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(field->gTX, 0);
+
+  Type(U"abcdefghijklmnopqrst");
+  Step();
+  hit(kLeft, 15);
+  ASSERT_LT(field->gTX, 0);
+  hit(kDelete, 15);
+  EXPECT_EQ(field->GetText(), "abcde");
+  EXPECT_EQ(field->gTX, 0);
+}
+
 TEST_F(TextField, TheCaretShowsForHalfOfEverySecondAfterAnEdit) {
   int32_t now = 10000;
   SetClockSource([&now] { return now; });
