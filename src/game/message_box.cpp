@@ -107,11 +107,13 @@ int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& 
   int32_t answer = -1;
   while (answer < 0 && !QuitRequested()) {
     DoDisplay(0, 1, 0, "");
-    // The text field reports its text when Enter (or Tab) ends the typing: that Enter answers.
+    // The text field reports its text when Enter or Tab ends the typing: the Enter answers, the
+    // Tab only ends the typing.
     bool typed_enter = false;
     int32_t button = -1;
     while (int id = PollInterfaceEvent()) {
-      if (id == qel_TEvent::GADGETACTION && IsSource(qel_EventSource(), txt_MessageBox_Txt))
+      if (id == qel_TEvent::GADGETACTION && IsSource(qel_EventSource(), txt_MessageBox_Txt) &&
+          txt_MessageBox_Txt->gEndKey == kEnter)
         typed_enter = true;
       if (id != qel_TEvent::GADGETSELECT) continue;
       if (IsSource(qel_EventSource(), btn_MessageBox_Yes)) button = 1;

@@ -13,10 +13,11 @@ inline constexpr int32_t kQuestion = 1;  // "Yes" and "No"
 // the text field ready for typing when with_text_field is not 0 (its text stays from box to box;
 // the caller reads it afterwards). Waits, drawing menu frames, until the first button or Enter
 // (1) or the second button or Escape (0) answers, or a close request (QuitRequested) answers 0;
-// the keys count only while the text field is not taking input, and the Enter (or Tab) that ends
-// the typing answers 1 at once. Keys pressed before the call neither answer nor reach the field;
-// on return both pop-ups are closed, a press held on the box is let go and the GUI's event queue
-// is empty. Without its gadgets the box still answers to Enter and Escape.
+// the keys count only while the text field is not taking input, and the Enter (main or keypad)
+// that ends the typing answers 1 at once, where a Tab only ends it. Keys pressed before the call
+// neither answer nor reach the field; on return both pop-ups are closed, a press held on the box is
+// let go and the GUI's event queue is empty. Without its gadgets the box still answers to Enter and
+// Escape.
 int32_t DoMessage(const std::string& text_key, int32_t kind, const std::string& item = "",
                   const std::string& yes_label = "", const std::string& no_label = "",
                   int32_t with_text_field = 0);

@@ -21,19 +21,23 @@ constexpr int kNameMin = 2;
 constexpr int kNameMax = 12;
 
 // Asks until the record holder's name has at least kNameMin characters, cutting a longer one to
-// kNameMax. Without the box's text field nothing can be typed: the ship's name stays.
+// kNameMax. Without the box's text field nothing can be typed: the ship's name stays. A close
+// request ends the asking with the name in the field, cut alike; one too short for a record then
+// leaves the ship's name, since no prompt may follow.
 void AskRecordHolder(TTrack& t) {
   for (;;) {
     DoMessage("CMESSAGE_NEWRECORD", kNotice, "", "", "", 1);
-    // A close request while the box waits leaves the record with the ship's name.
-    if (!txt_MessageBox_Txt || QuitRequested()) return;
-    t.lapholder = txt_MessageBox_Txt->GetText();
-    const int length = Utf8Length(t.lapholder);
+    if (!txt_MessageBox_Txt) return;
+    const std::string typed = txt_MessageBox_Txt->GetText();
+    const int length = Utf8Length(typed);
     if (length < kNameMin) {
+      if (QuitRequested()) return;
       DoMessage("CMESSAGE_NAMETOOSHORT", kNotice);
+      // A close during that notice asks no more.
+      if (QuitRequested()) return;
       continue;
     }
-    if (length > kNameMax) t.lapholder = Utf8Encode(Utf8Decode(t.lapholder).substr(0, kNameMax));
+    t.lapholder = length > kNameMax ? Utf8Encode(Utf8Decode(typed).substr(0, kNameMax)) : typed;
     return;
   }
 }

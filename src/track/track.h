@@ -152,7 +152,8 @@ class TTrack {
   // set by the player's ship, the track's record row stored, the verdict of an eliminator or
   // survival race; then mode 0, the announcer's queue, the ships' channels, the on-screen
   // messages and the projectiles cleared. Once the game has been asked to end (QuitRequested)
-  // only the clearing is done; a close request during the name prompt keeps the ship's name.
+  // only the clearing is done; a close request during the name prompt keeps the name in the field
+  // as the prompt would (the ship's name when it is too short) and shows nothing more.
   void Quit();
 
   // Closes the race's result: every computer ship still racing gets an estimated finish time

@@ -23,6 +23,7 @@ using vqtest::PressKey;
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
+constexpr int kTab = 9;
 
 class MessageBoxTest : public FrontEndTest {
  protected:
@@ -85,6 +86,39 @@ TEST_F(MessageBoxTest, TheEnterThatEndsTypingAnswersAndEscapeWhileTypingStillSay
   Then([] { PressKey(kEnter); });
   EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kQuestion, "", "", "", 1), 0);
   EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Alx");
+}
+
+// Keys one a frame from the box's first frame on, while the field takes the typing. A key comes
+// in as its frame is shown and is read by the next pass. A box that still waits a few frames
+// after the last key is answered with its No button.
+TEST_F(MessageBoxTest, TheReturnThatEndsTypingAnswersWhereATabOnlyEndsTheTyping) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    int32_t answer;
+    int frames;  // drawn until the answer
+  };
+  const Case cases[] = {
+      {"Return", {kEnter}, 1, 2},
+      {"Tab, then Return", {kTab, kEnter}, 1, 2},  // the field takes the Tab, the box the Return
+      {"Tab, then Escape", {kTab, kEscape}, 0, 2},
+      {"Tab alone", {kTab}, 0, 6},
+  };
+  int give_up = -1;
+  EveryFrame([this, &give_up] {
+    if (frames_ == give_up) qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_MessageBox_No, 0, 0, 0);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    txt_MessageBox_Txt->SetText("Ace");
+    for (int key : c.keys) Then([key] { PressKey(key); });
+    const int start = frames_;
+    give_up = start + 6;
+    EXPECT_EQ(DoMessage("CMESSAGE_NEWRECORD", kNotice, "", "", "", 1), c.answer);
+    EXPECT_EQ(frames_ - start, c.frames);
+    EXPECT_EQ(txt_MessageBox_Txt->GetText(), "Ace");
+    EXPECT_EQ(txt_MessageBox_Txt->gMode, qel_TTextField::IDLE_MODE);
+  }
 }
 
 // A box answered with the mouse leaves its OK button's caption pressed until the button is next

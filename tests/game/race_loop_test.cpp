@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "game/gadgets.h"
 #include "game/game_globals.h"
+#include "game/message_box.h"
 #include "gui/qel.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -24,6 +25,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
+#include "platform/text.h"
 #include "race/car.h"
 #include "race/particle.h"
 #include "race/weapon.h"
@@ -41,7 +43,7 @@
 
 namespace {
 
-constexpr int kEscape = 27, kEnter = 13, kLeftControl = 162;
+constexpr int kEscape = 27, kEnter = 13, kLeftControl = 162, kBackspace = 8;
 
 // The front end over a race world: the shipped GUI, the twelve ships and the track, with the
 // front end's clock (it moves only when a frame is presented).
@@ -563,6 +565,67 @@ TEST_F(RaceLoopTest, QuitStoresTheRecordRowAndAskesThePlayersNameUntilItFits) {
   EXPECT_EQ(RecordRow(""), "none");
 }
 
+// The characters of the field's text that its next frame shows, wholly or in part.
+std::string ShownText(const qel_TTextField& field) {
+  const TImageFont font = GetImageFont();
+  SetImageFont(field.gFont);
+  const std::u32string chars = Utf8Decode(field.GetText());
+  const int view = static_cast<int>(field.gW) - 4;
+  std::string shown;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const int left = field.gTX + TextWidth(Utf8Encode(chars.substr(0, i)));
+    const int right = field.gTX + TextWidth(Utf8Encode(chars.substr(0, i + 1)));
+    if (right > 0 && left < view) shown += Utf8Encode(chars.substr(i, 1));
+  }
+  SetImageFont(font);
+  return shown;
+}
+
+// A long name was typed in an earlier prompt (the leaderboard's, say) and stays in the field. At
+// the record's prompt the player takes it back with Backspace until the field shows none of it,
+// types a new name and presses Return: the record keeps the name the field showed.
+TEST_F(RaceLoopTest, TheRecordKeepsTheNameTheFieldShowedWhenReturnTookIt) {
+  StartGrid();
+  TCar* player = TCar::SelectHumanCar();
+  track->mode = TTrack::kRacing;
+  const std::string long_name(60, 'x');
+  txt_MessageBox_Txt->SetText("");
+  txt_MessageBox_Txt->SetCursor(0);
+  Then([&] {
+    for (char c : long_name) InjectChar(static_cast<uint32_t>(c));
+  });
+  Then([] { vqtest::PressKey(kEnter); });
+  ASSERT_EQ(DoMessage("CMESSAGE_UPLOADNAME", kNotice, "", "", "", 1), 1);
+  ASSERT_EQ(txt_MessageBox_Txt->GetText(), long_name);
+  ASSERT_LT(txt_MessageBox_Txt->gTX, 0) << "the name fits the field: nothing is scrolled";
+
+  size_t backspaces = 0;
+  bool typed = false;
+  std::string shown_at_return = "none";
+  EveryFrame([&] {
+    if (!vqtest::MessageBoxOpen() ||
+        lbl_MessageBox_Description->GetText() != LocaleText("CMESSAGE_NEWRECORD") ||
+        shown_at_return != "none")
+      return;
+    const std::string shown = ShownText(*txt_MessageBox_Txt);
+    if (!typed && !shown.empty() && backspaces <= long_name.size()) {
+      vqtest::PressKey(kBackspace);
+      ++backspaces;
+    } else if (!typed) {
+      for (char c : std::string("Tester")) InjectChar(static_cast<uint32_t>(c));
+      typed = true;
+    } else {
+      shown_at_return = shown;
+      vqtest::PressKey(kEnter);
+    }
+  });
+  track->laprecord = 30000;
+  track->lapholder = player->name;
+  track->Quit();
+  EXPECT_EQ(shown_at_return, "Tester");
+  EXPECT_EQ(RecordRow("Test_Track"), "30000|" + shown_at_return);
+}
+
 // The game is asked to end (the window closed) a few frames into a race or an editor run, with
 // what else the player did in that frame. The run ends at once as Quit Race would, but keeps
 // nothing of the race; a race already over when the request comes keeps its record row.
@@ -573,8 +636,28 @@ TEST_F(RaceLoopTest, ACloseRequestEndsTheRunAtOnceKeepingNothingOfTheRace) {
     std::function<void()> run;
     std::function<void()> with_close;  // input of the same frame
     int32_t race_type;                 // gRaceType afterwards
-    std::string row;                   // the track's records row afterwards ("" the ship's name)
-    size_t boxes;                      // message boxes shown
+    std::string row;  // the track's records row afterwards ("30000|" ends in the ship's name)
+    size_t boxes;     // message boxes shown
+  };
+  // The race over and its continue pressed: the record's prompt, with typed in its field when
+  // the close comes.
+  auto record_prompt = [](const char* what, const std::string& typed, const std::string& row) {
+    return Case{what,
+                [] {
+                  track->mode = TTrack::kRacing;
+                  TCar* player = TCar::SelectHumanCar();
+                  player->lapscomplete = track->totallaps;
+                  player->racefinishtime = 60000;
+                  track->laprecord = 30000;
+                  track->lapholder = player->name;
+                  qel_SetScreen("screen_raceinfo", 0);
+                  qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RaceInfoContinue, 0, 0, 0);
+                },
+                [] { RaceEngine(); },
+                [typed] { txt_MessageBox_Txt->SetText(typed); },
+                kRaceNormal,
+                row,
+                1};
   };
   const Case cases[] = {
       {"an eliminator race",
@@ -591,19 +674,11 @@ TEST_F(RaceLoopTest, ACloseRequestEndsTheRunAtOnceKeepingNothingOfTheRace) {
        },
        [] { RaceEngine(); }, [] { vqtest::PressKey(kEnter); }, kRaceQuit, "none", 1},
       {"the editor", nullptr, [] { TrackEditor(); }, nullptr, kRaceNormal, "none", 0},
-      {"the record prompt after the race, a name typed",
-       [] {
-         track->mode = TTrack::kRacing;
-         TCar* player = TCar::SelectHumanCar();
-         player->lapscomplete = track->totallaps;
-         player->racefinishtime = 60000;
-         track->laprecord = 30000;
-         track->lapholder = player->name;
-         qel_SetScreen("screen_raceinfo", 0);
-         qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_RaceInfoContinue, 0, 0, 0);
-       },
-       [] { RaceEngine(); }, [] { txt_MessageBox_Txt->SetText("Ace Pilot"); }, kRaceNormal,
-       "30000|", 1},
+      // A close during the record's prompt keeps the name in the field as the prompt would; one
+      // too short leaves the ship's name, as no prompt may follow.
+      record_prompt("a name typed", "Ace Pilot", "30000|Ace Pilot"),
+      record_prompt("a long name typed", "ABCDEFGHIJKLMNO", "30000|ABCDEFGHIJKL"),
+      record_prompt("one character typed", "A", "30000|"),
   };
   const Case* current = nullptr;
   int close_at = -1, closed_at = -1;

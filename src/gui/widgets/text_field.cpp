@@ -1,5 +1,7 @@
 #include "gui/widgets/text_field.h"
 
+#include <algorithm>
+
 #include "gui/core/context.h"
 #include "gui/core/gui.h"
 #include "gui/core/helpers.h"
@@ -87,7 +89,10 @@ void qel_TTextField::Update(int x, int y) {
   if (key(kHome)) SetCursor(0);
   if (key(kBackspace)) TextBackspace();
   if (key(kDelete)) TextDelete();
-  if (key(kEnter) || key(kTab)) Deactivate();
+  if (key(kEnter))
+    EndInput(kEnter);
+  else if (key(kTab))
+    EndInput(kTab);
   // Characters typed in the frame that ended input still go in, after the report.
   for (uint32_t c = first; c != 0; c = GetChar()) {
     if (c < 32) continue;
@@ -143,6 +148,11 @@ void qel_TTextField::Refresh() {
     gTX = qel_Trunc(gW - 5 - static_cast<float>(gCX));
   else if (p < 0)
     gTX = -gCX;
+  // A text that got shorter is scrolled back as far as its end allows: the field never shows room
+  // after the text while some of it is hidden before its left edge, so it looks empty only when
+  // it is.
+  const int farthest = std::min(0, qel_Trunc(gW - 5 - static_cast<float>(TextWidth(gText))));
+  if (gTX < farthest) gTX = farthest;
   qel_State::Pop();
 }
 
@@ -165,6 +175,7 @@ void qel_TTextField::TextBackspace() {
 void qel_TTextField::TextDelete() {
   if (gCursor >= Length()) return;
   RemoveText(gCursor, gCursor + 1);
+  Refresh();
 }
 
 void qel_TTextField::RemoveText(int from, int to) {
@@ -204,6 +215,11 @@ void qel_TTextField::SetMouseCursor(int px) {
 }
 
 void qel_TTextField::Deactivate() {
+  EndInput(0);
+}
+
+void qel_TTextField::EndInput(int key) {
+  gEndKey = key;
   qel_GUI::ClearActiveGadget();
   gState = IDLE_STATE;
   gMode = IDLE_MODE;

@@ -47,6 +47,9 @@ class qel_TTextField : public qel_TGadget {
   // An accent waiting for the next letter; every edit sets DIA_NONE, so characters go in as typed.
   int gDiacritic = DIA_NONE;
   int gSearch = 0;
+  // The key that ended the last input: 13 for Enter, 9 for Tab, 0 when it ended another way
+  // (Deactivate called by the program, the magnifier). Set before the report is made.
+  int gEndKey = 0;
 
   // The skin shared by every text field, and the magnifier of search fields.
   static qel_TNineSlice& gImage();
@@ -59,7 +62,8 @@ class qel_TTextField : public qel_TGadget {
   void UpdateMouseOver(int x, int y) override;
   void UpdateMouseDown(int x, int y) override;
   void UpdateMouseRelease(int x, int y) override;
-  // Places the caret's offset and scrolls the text so that the caret stays in view.
+  // Places the caret's offset and scrolls the text so that the caret stays in view and, where
+  // the text is hidden before the left edge, no room is left after its end.
   void Refresh() override;
   // Ends input without a report.
   void LetGo() override;
@@ -68,6 +72,7 @@ class qel_TTextField : public qel_TGadget {
   void SetText(const std::string& text);
   std::string GetText() const { return gText; }
   void TextBackspace();
+  // Removes the character after the caret; the caret stays and the scroll is refreshed.
   void TextDelete();
   // Removes the characters from .. to - 1 (from below 0 counts as 0, to beyond the end as the
   // end; nothing when from is not below to); the caret stays.
@@ -78,6 +83,7 @@ class qel_TTextField : public qel_TGadget {
   // parent's origin (a tie goes right).
   void SetMouseCursor(int px);
   // Ends input: the text goes to a parent that takes it, else GadgetAction is posted with it.
+  // gEndKey becomes 0.
   void Deactivate();
 
   // The number of characters of the text.
@@ -92,6 +98,8 @@ class qel_TTextField : public qel_TGadget {
  private:
   void Insert(uint32_t code_point);
   bool InIcon(int x, int y) const;
+  // Deactivate, noting the key that ended input.
+  void EndInput(int key);
 };
 
 // A new text field, or nullptr for an empty name.

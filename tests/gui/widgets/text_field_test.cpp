@@ -100,6 +100,7 @@ TEST_F(TextField, AnEditScriptMovesTheCaretAndEnterReportsTheTextOnce) {
   EXPECT_EQ(field->gState, qel_TGadget::IDLE_STATE);
   EXPECT_EQ(qel_Context().gActiveGadget, nullptr);
   EXPECT_EQ(KeyHit(kTab), 1);  // Tab was not read: Enter had ended input
+  EXPECT_EQ(field->gEndKey, kEnter);
 
   // Idle, the field reads nothing; Tab ends input as Enter does.
   Type(U"zz");
@@ -112,6 +113,10 @@ TEST_F(TextField, AnEditScriptMovesTheCaretAndEnterReportsTheTextOnce) {
   Hit(kTab);
   Step();
   EXPECT_EQ(DrainPosted(), Events{Report("b\u00e9!c")});
+  EXPECT_EQ(field->gEndKey, kTab);  // the field tells which key ended input
+  field->Deactivate();
+  EXPECT_EQ(field->gEndKey, 0);
+  DrainPosted();
 }
 
 TEST_F(TextField, AFieldInInputModeHoldsTheMouseUntilAReleaseOutsideEndsItWithoutAReport) {
@@ -212,6 +217,43 @@ TEST_F(TextField, ALongTextScrollsToKeepTheCaretInViewAndAClickFindsTheNearestBo
   Frame(101, 110, true);
   EXPECT_EQ(field->gCursor, 6);
   EXPECT_EQ(field->gTX, -42);
+}
+
+// A long text made shorter with Backspace from its end, and with Delete from a caret near its
+// start: the caret stays in view, and no room is left after the text while some of it is
+// hidden before the left edge, so the field looks empty only when it is.
+TEST_F(TextField, AShorterTextScrollsBackSoTheFieldLooksEmptyOnlyWhenItIs) {
+  field->SetDimensions(100, 22);  // the caret stays within 95 pixels
+  Frame(110, 110, true);
+  Step();
+  auto hit = [&](int key, int times) {
+    for (int i = 0; i < times; ++i) {
+      Hit(key);
+      Step();
+      SCOPED_TRACE(std::to_string(key) + " hit " + std::to_string(i + 1) + " times, text " +
+                   field->GetText());
+      const int p = field->gCX + field->gTX;
+      EXPECT_GE(p, 0);
+      EXPECT_LE(p, 95);
+      if (field->gTX < 0) {
+        EXPECT_GE(7 * field->Length() + field->gTX, 95);
+      }
+    }
+  };
+  Type(U"abcdefghijklmnopqrst");  // 140 pixels
+  Step();
+  ASSERT_EQ(field->gTX, -45);
+  hit(kBackspace, 20);
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(field->gTX, 0);
+
+  Type(U"abcdefghijklmnopqrst");
+  Step();
+  hit(kLeft, 15);
+  ASSERT_LT(field->gTX, 0);
+  hit(kDelete, 15);
+  EXPECT_EQ(field->GetText(), "abcde");
+  EXPECT_EQ(field->gTX, 0);
 }
 
 TEST_F(TextField, TheCaretShowsForHalfOfEverySecondAfterAnEdit) {
