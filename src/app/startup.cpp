@@ -53,10 +53,35 @@ std::string SaveFolderFor(const std::string& saveloc, const std::string& documen
 }
 
 namespace {
+constexpr const char* kError = "ERROR! >>>>>>>>>>>>>> ";
+
 void FatalSaveFolder() {
   Notify(std::string("Error 1: Unable to create save folder. Please go to ") + kSupportAddress +
              " for assistance.",
          true);
+}
+
+// The end of start-up when the settings file cannot be made. With its folder in place the file
+// itself is at fault (a folder or a link to nowhere stands at its path, or the folder may not be
+// written), and the notice names it.
+void FatalSettingsFile(const std::string& path) {
+  const std::string folder = ExtractDir(path);
+  if (FileType(folder) != 2) {
+    AppLogOrPrint(std::string(kError) + "Save folder could not be created: " + folder);
+    FatalSaveFolder();
+    return;
+  }
+  AppLogOrPrint(std::string(kError) + "Settings file could not be written: " + path);
+  Notify("Error 1: Unable to create the settings file:\n" + path + "\nPlease go to " +
+             kSupportAddress + " for assistance.",
+         true);
+}
+
+// Copies an embedded first-run file into the save folder; a failure is said, and start-up goes
+// on without the file.
+void CopyFirstRunFile(const std::string& source, const std::string& destination) {
+  if (!CopyFile(source, destination))
+    AppLogOrPrint(std::string(kError) + "File could not be written: " + destination);
 }
 }  // namespace
 
@@ -81,19 +106,20 @@ int StartUp() {
   CreateDir(gSaveLoc + "Tracks/");
 
   if (FileType(gSaveLoc + "Tracks/Test_Track.trk") != 1)
-    CopyFile("incbin::Inc/Tracks/Test_Track.trk", gSaveLoc + "Tracks/Test_Track.trk");
+    CopyFirstRunFile("incbin::Inc/Tracks/Test_Track.trk", gSaveLoc + "Tracks/Test_Track.trk");
 
-  if (FileType(gSaveLoc + "Settings/Settings.ini") != 1) {
+  const std::string settings = gSaveLoc + "Settings/Settings.ini";
+  if (FileType(settings) != 1) {
     Print("Settings.ini doesn't exist. Writing new one. (1)");
     WriteNewIni();
-    if (FileType(gSaveLoc + "Settings/Settings.ini") != 1) {
-      FatalSaveFolder();
+    if (FileType(settings) != 1) {
+      FatalSettingsFile(settings);
       return 1;
     }
   }
 
   if (FileType(gSaveLoc + "Database/VQ.db") != 1)
-    CopyFile("incbin::Inc/VQ.db", gSaveLoc + "Database/VQ.db");
+    CopyFirstRunFile("incbin::Inc/VQ.db", gSaveLoc + "Database/VQ.db");
   OpenGameDatabase(gSaveLoc + "Database/VQ.db");
   return -1;
 }

@@ -263,7 +263,11 @@ int SetAside(const std::string& path, const std::string& why) {
 int OpenGameDatabase(const std::string& path) {
   int rc = db.Open(path, 0);
   if (rc != kSqlOk) {
-    ReportDatabaseError("Database could not be opened: " + path);
+    // Nothing of the run can be kept: said once now, not first when a lap record is lost.
+    ReportDatabaseError("Database could not be opened (" + db.ErrorText() + "): " + path);
+    Notify("The game's database could not be opened:\n" + path +
+               "\nRecords and options will not be saved in this run.",
+           true);
     return rc;
   }
   std::string why;

@@ -36,5 +36,7 @@ TDbRepair RepairDatabase(TSQLiter& database, std::string* why = nullptr);
 // finds damaged, or whose tables cannot be mended in place, is renamed aside as
 // "<file>.broken-<date>-<time>" (never over an earlier one) and replaced by the template, with an
 // error line in the log and one critical notice; a file that cannot be read or written just now
-// is left as it is, with an error line. SQLite's result code of the last opening.
+// is left as it is, with an error line. A file that cannot be opened at all (a folder, a pipe, a
+// link to nowhere that cannot be made) is named in an error line and one critical notice, and db
+// stays closed. SQLite's result code of the last opening.
 int OpenGameDatabase(const std::string& path);

@@ -121,9 +121,9 @@ extern TChannel chn_Radio;
 extern int gMillisecs;
 
 // True once the player has asked the game to end from outside it (the window's close button, a
-// SIGTERM); it stays true for the rest of the run. Every loop of the game leaves at its next pass,
-// the innermost first, down to the menu loop, and the game ends as through the start screen's
-// exit button.
+// SIGTERM or SIGHUP); it stays true for the rest of the run. Every loop of the game leaves at its
+// next pass, the innermost first, down to the menu loop, and the game ends as through the start
+// screen's exit button.
 extern bool gQuitRequested;
 
 // Takes a close request that the platform holds into gQuitRequested, which it then gives.

@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -33,12 +34,27 @@ int TSQLiter::Open(const std::string& path, uint8_t flag) {
   StartDatabase();
   Close();
   std::string file = path == ":memory:" ? path : NormalisePath(path);
-  if (file != ":memory:" && flag == 0 && FileType(file) == 0)
-    Notify("no database file found:\n" + file, false);
+  if (file != ":memory:") {
+    // SQLite would read a pipe (the file's or its journal's) until someone writes to it, and a
+    // folder or a device is no database either: only regular files are opened.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+      const std::string at = file + suffix;
+      struct stat st;
+      if (stat(at.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        open_error_ = "not a regular file: " + at;
+        return SQLITE_CANTOPEN;
+      }
+    }
+    // A link is a file found, also one whose target is not there yet.
+    struct stat st;
+    if (flag == 0 && FileType(file) == 0 && lstat(file.c_str(), &st) != 0)
+      Notify("no database file found:\n" + file, false);
+  }
   sqlite3* conn = nullptr;
   int rc =
       sqlite3_open_v2(file.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
+    open_error_ = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
     sqlite3_close(conn);
     return rc;
   }
@@ -116,6 +132,7 @@ void TSQLiter::Close() {
   statements_.clear();
   if (db_) sqlite3_close(Conn(db_));
   db_ = nullptr;
+  open_error_.clear();
 }
 
 bool TSQLiter::InTransaction() const {
@@ -127,7 +144,7 @@ int TSQLiter::Changes() const {
 }
 
 std::string TSQLiter::ErrorText() const {
-  if (!db_) return "not open";
+  if (!db_) return open_error_.empty() ? "not open" : open_error_;
   return sqlite3_errmsg(Conn(db_));
 }
 

@@ -16,6 +16,7 @@ inline constexpr int kSqlError = 1;
 inline constexpr int kSqlBusy = 5;
 inline constexpr int kSqlReadOnly = 8;
 inline constexpr int kSqlCorrupt = 11;
+inline constexpr int kSqlCantOpen = 14;
 inline constexpr int kSqlConstraint = 19;
 inline constexpr int kSqlMismatch = 20;
 inline constexpr int kSqlMisuse = 21;
@@ -34,8 +35,10 @@ class TSQLiter {
   TSQLiter& operator=(const TSQLiter&) = delete;
 
   // Opens the database file, created empty when absent; with flag 0 a missing file (other than
-  // ":memory:") is first announced by the notice "no database file found:", a line feed and the
-  // path. An open connection is closed first. SQLite's result code (0 when open).
+  // ":memory:"; a link counts as a file) is first announced by the notice "no database file
+  // found:", a line feed and the path. A path (or its journal's path) at which stands something
+  // else than a regular file is not opened and gives kSqlCantOpen. An open connection is closed
+  // first. SQLite's result code (0 when open).
   int Open(const std::string& path, uint8_t flag = 0);
 
   // Runs the statements of the text, reading no rows; 0 or SQLite's error code.
@@ -72,7 +75,8 @@ class TSQLiter {
   // The rows changed by the last finished INSERT, UPDATE or DELETE; 0 when nothing is open.
   int Changes() const;
 
-  // SQLite's message for the last failure on this connection ("not open" when nothing is).
+  // SQLite's message for the last failure on this connection; while nothing is open, why the
+  // last opening failed, else "not open".
   std::string ErrorText() const;
 
   // SQLite's primary result code of the last failure on this connection (kSqlMisuse when
@@ -80,6 +84,7 @@ class TSQLiter {
   int ErrorCode() const;
 
  private:
-  void* db_ = nullptr;  // the sqlite3 connection
+  void* db_ = nullptr;      // the sqlite3 connection
+  std::string open_error_;  // why the last opening failed
   std::unordered_set<TSQLStatement*> statements_;
 };

@@ -15,3 +15,7 @@ void WindowSizeChanged();
 
 // Applies the pointer's shown or hidden flag to the system (system.cpp).
 void ApplyPointerVisibility();
+
+// Makes SIGHUP a close request, read as the window's close is (input.cpp). Called wherever SDL's
+// events start, since SDL then takes SIGINT and SIGTERM so; runs once.
+void StartHangupRequests();

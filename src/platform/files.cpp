@@ -389,23 +389,35 @@ std::string LinkTarget(std::string path) {
 // Writes a file through a temporary file beside it: every write checked, flushed and synced to
 // disk, renamed over the destination and the folder synced, so the destination is either the old
 // file or the whole new one. The temporary file is removed on failure. True on success.
-// A link is written through to its target and stays a link. A file that may not be written
-// (one with no write permission at all counts so even for a user whom the system lets write
-// anything) keeps its content, as a write into it in place would.
+// A link is written through to its target and stays a link. Only a regular file is replaced:
+// a folder, a device or a pipe at the path or at the end of its links stays as it is and the
+// write fails. A file that may not be written (one with no write permission at all counts so
+// even for a user whom the system lets write anything) keeps its content, as a write into it in
+// place would.
 bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& write) {
   if (path.empty() || IsIncbinPath(path)) return false;
   std::string dst = LinkTarget(WritePath(path));
   if (dst.empty()) return false;
   struct stat st;
   if (stat(dst.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode)) return false;
     if (access(dst.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
       return false;
   }
   std::string tmp = dst + ".part";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
+  // The temporary file is always made new: a leftover of an earlier write (a file, or a link,
+  // which is never followed) goes first, and anything else standing there refuses the write.
+  unlink(tmp.c_str());
+  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
   ForgetListings();
-  if (!f) return false;
+  if (!f) {
+    if (fd >= 0) {
+      close(fd);
+      unlink(tmp.c_str());
+    }
+    return false;
+  }
   FileStream out(f, true);
   bool ok = write(out) && !out.failed();
   if (ok) ok = out.Sync();

@@ -112,9 +112,10 @@ bool CreateDir(const std::string& path);
 
 // Writes the bytes as the whole file through a temporary file beside it, synced to disk and
 // renamed over the old file, so a failed write keeps the old file and a crash leaves the old or
-// the new one whole. A symbolic link is written through to its target; a file that may not be
-// written, or that has no write permission for anyone, is kept as it is and gives false. True on
-// success.
+// the new one whole. A symbolic link is written through to its target when that is a regular
+// file or not there yet; a folder, a device or a pipe (at the path or at the end of its links),
+// a file that may not be written, or one that has no write permission for anyone, is kept as it
+// is and gives false. True on success.
 bool ReplaceFile(const std::string& path, const void* data, size_t size);
 
 // Copies a file (or an "incbin::" name) to a destination the way ReplaceFile writes, so a failed

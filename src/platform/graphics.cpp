@@ -61,6 +61,7 @@ bool StartVideo() {
   if (g_video_started) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   g_video_started = true;
+  StartHangupRequests();
   return true;
 }
 

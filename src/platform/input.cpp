@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <deque>
 #include <vector>
 
@@ -51,8 +52,16 @@ std::vector<Joystick> g_joysticks;
 std::function<int()> g_joy_count_hook;
 bool g_joystick_started = false;
 
+// Set by SIGHUP; taken as a close request when the events are next read.
+volatile std::sig_atomic_t g_hangup = 0;
+
+void OnHangup(int) {
+  g_hangup = 1;
+}
+
 bool StartEvents() {
   if (!g_events_started) g_events_started = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+  if (g_events_started) StartHangupRequests();
   return g_events_started;
 }
 
@@ -240,11 +249,32 @@ constexpr KeyCode kKeyTable[] = {
 
 }  // namespace
 
+void StartHangupRequests() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  // SDL turns SIGINT and SIGTERM into a close request once its events run, and leaves a signal
+  // alone that the program was started to ignore; SIGHUP is taken the same way.
+  struct sigaction old_action {};
+  if (sigaction(SIGHUP, nullptr, &old_action) != 0 || (old_action.sa_flags & SA_SIGINFO) != 0 ||
+      old_action.sa_handler != SIG_DFL)
+    return;
+  struct sigaction action {};
+  action.sa_handler = OnHangup;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 void PollSystem() {
   TakeOwedReleases();
   if (!StartEvents()) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (g_hangup) {
+    g_hangup = 0;
+    g_quit = true;
+  }
 }
 
 // ---- keys ----
@@ -337,6 +367,8 @@ int AppTerminate() {
 void StartJoystick() {
   if (g_joystick_started) return;
   g_joystick_started = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+  // The joystick starts SDL's events, and with them its handling of SIGTERM.
+  if (g_joystick_started) StartHangupRequests();
 }
 
 void SetJoyCountHook(std::function<int()> hook) {

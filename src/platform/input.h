@@ -48,7 +48,8 @@ void FlushMouse();
 
 // ---- the quit request ----
 
-// 1 when the user asked to quit (closed the window) since the last call, else 0.
+// 1 when the user asked to quit (closed the window, or the system sent SIGINT, SIGTERM or
+// SIGHUP) since the last call, else 0. The request is taken when the events are read.
 int AppTerminate();
 
 // ---- joystick ----

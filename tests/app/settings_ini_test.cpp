@@ -127,4 +127,25 @@ TEST_F(SettingsIniFile, AReadOnlyFileIsKeptAndALinkWrittenThrough) {
             "fullscreen=-1\r\nlanguage=en\r\ndetail=-1\r\ndebug=0\r\n");
 }
 
+// A settings file linked to a pipe or to a folder is never replaced by a file: the save fails
+// with the error said, and the pipe and the folder stay.
+TEST_F(SettingsIniFile, ALinkToAPipeOrAFolderIsKept) {
+  locales = {"en"};
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0644), 0);
+  CreateDir(dir_ / "folder");
+  for (const char* target : {"pipe", "folder"}) {
+    std::remove(file().c_str());
+    ASSERT_EQ(symlink((dir_ / target).c_str(), file().c_str()), 0) << target;
+    vqtest::LogCapture log;
+    WriteIni();
+    EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Settings could not be saved: " + file()))
+        << target;
+  }
+  struct stat st;
+  ASSERT_EQ(stat((dir_ / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(ReadDir(dir_ / "folder").empty());
+  EXPECT_EQ(ReadDir(dir_ / "Settings"), std::vector<std::string>{"Settings.ini"});
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "common/db_values.h"
 #include "common/globals.h"
@@ -138,19 +141,140 @@ TEST(SaveFolder, ShortValuesFallBackToTheDocumentsFolder) {
   for (const auto& c : cases) EXPECT_EQ(SaveFolderFor(c.saveloc, c.documents), c.want) << c.saveloc;
 }
 
-TEST_F(StartUpTest, AnUncreatableSettingsFileEndsWithError1AndStatus1) {
-  // A folder standing where the settings file belongs.
+// A settings file that cannot be made ends start-up with Error 1, naming what is at fault: the
+// file when a folder, a pipe or a link to nowhere stands at its path, else the save folder. What
+// stands there is left as it is, and no database is made.
+TEST_F(StartUpTest, AnUncreatableSettingsFileEndsWithError1NamingIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& file)> make;
+    bool names_the_file;
+  } cases[] = {
+      {"a folder", [](const std::string& file) { CreateDir(file); }, true},
+      {"a link to nowhere",
+       [&](const std::string& file) {
+         ASSERT_EQ(symlink((root_ / "none/Settings.ini").c_str(), file.c_str()), 0);
+       },
+       true},
+      {"a link to a pipe",
+       [&](const std::string& file) {
+         ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0644), 0);
+         ASSERT_EQ(symlink((root_ / "pipe").c_str(), file.c_str()), 0);
+       },
+       true},
+      {"a pipe", [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, true},
+      {"a save folder below a file",
+       [&](const std::string&) {
+         WriteFile(root_ / "plain", "x");
+         WriteEngineIni("saveloc=" + root_.path() + "plain/save/\n");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove((root_ / "pipe").c_str());
+    std::filesystem::remove_all(root_ / "save");
+    WriteEngineIni("saveloc=" + root_.path() + "save/\n");
+    CreateDir(root_ / "save");
+    CreateDir(root_ / "save/Settings");
+    const std::string file = root_ / "save/Settings/Settings.ini";
+    c.make(file);
+    struct stat before {};
+    const bool there = lstat(file.c_str(), &before) == 0;
+    notices_.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(StartUp(), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].rfind("Error 1: Unable to create ", 0), 0u) << notices_[0];
+    EXPECT_NE(notices_[0].find(" for assistance."), std::string::npos);
+    if (c.names_the_file) {
+      EXPECT_EQ(notices_[0], std::string("Error 1: Unable to create the settings file:\n") + file +
+                                 "\nPlease go to " + kSupportAddress + " for assistance.");
+      EXPECT_NE(out.find("ERROR! >>>>>>>>>>>>>> Settings file could not be written: " + file),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_EQ(notices_[0].rfind("Error 1: Unable to create save folder. Please go to ", 0), 0u);
+      EXPECT_NE(out.find("ERROR! >>>>>>>>>>>>>> Save folder could not be created: " + root_.path() +
+                         "plain/save/Settings/"),
+                std::string::npos)
+          << out;
+    }
+    struct stat after {};
+    EXPECT_EQ(lstat(file.c_str(), &after) == 0, there);
+    if (there) {
+      EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
+    EXPECT_EQ(FileType(root_ / "save/Database/VQ.db"), 0);
+  }
+}
+
+// A link to a settings file not there yet, in a folder that is, is written through.
+TEST_F(StartUpTest, ALinkToASettingsFileNotThereYetGetsTheDefaults) {
   WriteEngineIni("saveloc=" + root_.path() + "save/\n");
   CreateDir(root_ / "save");
   CreateDir(root_ / "save/Settings");
-  CreateDir(root_ / "save/Settings/Settings.ini");
+  CreateDir(root_ / "dotfiles");
+  ASSERT_EQ(symlink((root_ / "dotfiles/Settings.ini").c_str(),
+                    (root_ / "save/Settings/Settings.ini").c_str()),
+            0);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(StartUp(), 1);
+  EXPECT_EQ(StartUp(), -1);
   testing::internal::GetCapturedStdout();
-  ASSERT_EQ(notices_.size(), 1u);
-  EXPECT_EQ(notices_[0].rfind("Error 1: Unable to create save folder. Please go to ", 0), 0u);
-  EXPECT_NE(notices_[0].find(" for assistance."), std::string::npos);
-  EXPECT_EQ(FileType(root_ / "save/Database/VQ.db"), 0);
+  EXPECT_EQ(ReadFile(root_ / "dotfiles/Settings.ini").substr(0, 13), "screenw=800\r\n");
+  EXPECT_TRUE(notices_.empty());
+}
+
+// A database file that cannot be opened (a folder, a link to a pipe, a link to nowhere that
+// cannot be made) is named at start in an error line and one notice, and stays as it is; so does
+// a test track linked to a pipe, with its error line.
+TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedIsNamedAtStartAndKept) {
+  const std::string save = root_ / "home/Documents/Velquor/";
+  const std::string file = save + "Database/VQ.db";
+  const std::string track_file = save + "Tracks/Test_Track.trk";
+  ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0644), 0);
+  struct Case {
+    const char* what;
+    const char* target;  // of the link, or nullptr for a folder
+  } cases[] = {
+      {"a folder", nullptr}, {"a link to a pipe", "pipe"}, {"a link to nowhere", "none/x"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(root_ / "home/Documents");
+    CreateDir(root_ / "home/Documents");
+    CreateDir(save);
+    CreateDir(save + "Database");
+    CreateDir(save + "Tracks");
+    if (c.target)
+      ASSERT_EQ(symlink((root_ / c.target).c_str(), file.c_str()), 0);
+    else
+      CreateDir(file);
+    ASSERT_EQ(symlink((root_ / "pipe").c_str(), track_file.c_str()), 0);
+    notices_.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(StartUp(), -1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(db.IsOpen());
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0], "The game's database could not be opened:\n" + file +
+                               "\nRecords and options will not be saved in this run.");
+    const size_t error = out.find("ERROR! >>>>>>>>>>>>>> Database could not be opened (");
+    ASSERT_NE(error, std::string::npos) << out;
+    EXPECT_EQ(out.substr(error, out.find('\r', error) - error).ends_with("): " + file), true)
+        << out;
+    EXPECT_NE(out.find("ERROR! >>>>>>>>>>>>>> File could not be written: " + track_file),
+              std::string::npos)
+        << out;
+    struct stat st {};
+    ASSERT_EQ(lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(c.target ? S_ISLNK(st.st_mode) : S_ISDIR(st.st_mode));
+    ASSERT_EQ(lstat(track_file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat((root_ / "pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    db.Close();
+  }
 }
 
 TEST_F(StartUpTest, DocumentsFolderFromXdgSettings) {

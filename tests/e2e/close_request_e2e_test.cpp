@@ -1,9 +1,11 @@
-// The real game asked to end from outside, as a window manager's close button or the system's
-// SIGTERM asks it: on the start screen, during a race and in the editor. Each time the game ends
+// The real game asked to end from outside, as a window manager's close button, the system's
+// SIGTERM or a closed terminal's SIGHUP asks it: on the start screen, during a race and in the
+// editor. Each time the game ends
 // within a few seconds with status 0, logs "End Program" last, keeps its database whole and, for
 // the race, stores nothing of it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ constexpr int kLogWaitMs = vqtest::kGenerousMs;
 constexpr int kEndWaitMs = 20000;
 
 enum class Where { kStartScreen, kRace, kEditor };
-enum class How { kCloseButton, kSigterm };
+enum class How { kCloseButton, kSigterm, kSighup };
 
 struct Case {
   const char* what;
@@ -39,6 +41,7 @@ TEST(CloseRequestE2E, TheGameEndsCleanlyWhereverItIsAskedToEnd) {
       {"the start screen, its window closed", Where::kStartScreen, How::kCloseButton},
       {"a race, its window closed", Where::kRace, How::kCloseButton},
       {"the editor, a SIGTERM", Where::kEditor, How::kSigterm},
+      {"the start screen, a SIGHUP", Where::kStartScreen, How::kSighup},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -75,7 +78,7 @@ TEST(CloseRequestE2E, TheGameEndsCleanlyWhereverItIsAskedToEnd) {
     if (c.how == How::kCloseButton)
       ASSERT_TRUE(screen.CloseWindow()) << "no window to close";
     else
-      game.Terminate();
+      game.Terminate(c.how == How::kSighup ? SIGHUP : SIGTERM);
     ASSERT_TRUE(game.Ended(kEndWaitMs)) << "still running after the close request";
     EXPECT_EQ(game.Wait(), 0) << vqtest::ReadFile(home / "err.txt");
 

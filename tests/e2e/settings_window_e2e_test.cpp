@@ -3,6 +3,7 @@
 // and settings_window_de.png.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 #include "gui/qel.h"
@@ -146,6 +147,14 @@ TEST_F(SettingsWindowE2E, ChoicesAreSavedOnOkKeptOnEscapeAndTheLanguageOnItsPick
     GameRun game(home_.path(), screen_);
     Window(game);
     screen_.Key("Escape");
+    EXPECT_EQ(game.Wait(), 0);
+  }
+  EXPECT_EQ(ReadFile(settings()), saved);
+  {
+    // A closed terminal's SIGHUP leaves as a close request does, also this early.
+    GameRun game(home_.path(), screen_);
+    Window(game);
+    game.Terminate(SIGHUP);
     EXPECT_EQ(game.Wait(), 0);
   }
   EXPECT_EQ(ReadFile(settings()), saved);

@@ -2,6 +2,8 @@
 // from the back buffer before the frame goes to the screen; a screenshot that cannot be written
 // is not reported as saved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -76,6 +78,20 @@ TEST(RaceScreenshot, F5SavesTheFrameThatIsShownAndAFailedWriteSavesNothing) {
     EXPECT_TRUE(log.Contains("Could not write the screenshot")) << "no warning";
     EXPECT_FALSE(log.Contains("Screenshot: ")) << "reported as saved";
     EXPECT_TRUE(Screenshots(save + "gone/").empty());
+
+    // The one free name a link to a pipe: the pipe is not replaced, and nothing is saved.
+    vqtest::TempDir full;
+    gSaveLoc = full.path();
+    for (int32_t n = 2; n <= kScreenshotCount; ++n)
+      vqtest::WriteFile(full / ("screenshot_" + std::to_string(n) + ".png"), "png");
+    ASSERT_EQ(mkfifo((full / "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(symlink((full / "pipe").c_str(), (full / "screenshot_1.png").c_str()), 0);
+    log.clear();
+    EXPECT_EQ(SaveScreenshot(), "");
+    EXPECT_TRUE(log.Contains("Could not write the screenshot " + full / "screenshot_1.png"));
+    struct stat st {};
+    ASSERT_EQ(stat((full / "pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     gSaveLoc = save;
   }
   EndGraphics();

@@ -1,6 +1,8 @@
 #include "platform/database.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -50,6 +52,48 @@ TEST_F(DatabaseTest, OpeningAMissingFileAnnouncesItAndCreatesIt) {
   TSQLiter memory;
   EXPECT_EQ(memory.Open(":memory:"), kSqlOk);
   EXPECT_EQ(notices_.size(), 1u);
+}
+
+// A pipe would hold SQLite's first read (of the file or of a journal it finds) for ever, and a
+// folder is no database: neither is opened, the reason names the path, and nothing is announced
+// as missing.
+TEST_F(DatabaseTest, OnlyRegularFilesAreOpened) {
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0644), 0);
+  CreateDir(dir_ / "folder.db");
+  ASSERT_EQ(symlink((dir_ / "pipe").c_str(), (dir_ / "to_pipe.db").c_str()), 0);
+  ASSERT_EQ(symlink((dir_ / "folder.db").c_str(), (dir_ / "to_folder.db").c_str()), 0);
+  {
+    TSQLiter db;
+    ASSERT_EQ(db.Open(dir_ / "sound.db"), kSqlOk);
+    ASSERT_EQ(db.Query("CREATE TABLE t (a);"), kSqlOk);
+  }
+  ASSERT_EQ(symlink((dir_ / "pipe").c_str(), (dir_ / "sound.db-journal").c_str()), 0);
+  notices_.clear();
+  struct Case {
+    const char* file;
+    const char* named;
+  } cases[] = {{"pipe", "pipe"},
+               {"to_pipe.db", "to_pipe.db"},
+               {"folder.db", "folder.db"},
+               {"to_folder.db", "to_folder.db"},
+               {"sound.db", "sound.db-journal"}};
+  for (const Case& c : cases) {
+    TSQLiter db;
+    EXPECT_EQ(db.Open(dir_ / c.file), kSqlCantOpen) << c.file;
+    EXPECT_FALSE(db.IsOpen()) << c.file;
+    EXPECT_EQ(db.ErrorText(), "not a regular file: " + (dir_ / c.named)) << c.file;
+  }
+  EXPECT_TRUE(notices_.empty());
+  struct stat st;
+  ASSERT_EQ(stat((dir_ / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  // A link whose target cannot be made is a file found that cannot be opened.
+  ASSERT_EQ(symlink((dir_ / "none/x.db").c_str(), (dir_ / "dangling.db").c_str()), 0);
+  TSQLiter db;
+  EXPECT_NE(db.Open(dir_ / "dangling.db"), kSqlOk);
+  EXPECT_NE(db.ErrorText(), "not open");
+  EXPECT_TRUE(notices_.empty());
 }
 
 TEST_F(DatabaseTest, BoundTextsAndColumnsByName) {

@@ -281,6 +281,47 @@ TEST(Files, ReplacingKeepsReadOnlyFilesAndWritesThroughLinks) {
   EXPECT_EQ(names, (std::vector<std::string>{"later.ini", "target.ini"}));  // no ".part" left
 }
 
+// Only a regular file is ever replaced: a pipe or a folder, whether at the path itself or at the
+// end of its links, stays what it is and the write fails, for a copy as for a write.
+TEST(Files, ReplacingNeverPutsAFileInPlaceOfAPipeOrAFolder) {
+  TempDir dir;
+  const std::string text = "new";
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+  CreateDir(dir / "folder");
+  ASSERT_EQ(symlink((dir / "pipe").c_str(), (dir / "to_pipe.db").c_str()), 0);
+  ASSERT_EQ(symlink("to_pipe.db", (dir / "chain.db").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "folder").c_str(), (dir / "to_folder.ini").c_str()), 0);
+  WriteFile(dir / "src.db", text);
+  for (const char* name : {"pipe", "to_pipe.db", "chain.db", "to_folder.ini"}) {
+    EXPECT_FALSE(ReplaceFile(dir / name, text.data(), text.size())) << name;
+    EXPECT_FALSE(CopyFile(dir / "src.db", dir / name)) << name;
+  }
+  struct stat st;
+  ASSERT_EQ(lstat((dir / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(lstat((dir / "folder").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_TRUE(ReadDir(dir / "folder").empty());
+  for (const char* link : {"to_pipe.db", "chain.db", "to_folder.ini"}) {
+    ASSERT_EQ(lstat((dir / link).c_str(), &st), 0) << link;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+  }
+  std::vector<std::string> names = ReadDir(dir.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"chain.db", "folder", "pipe", "src.db",
+                                             "to_folder.ini", "to_pipe.db"}));  // no ".part" left
+
+  // The temporary file is made anew: a link left in its place is not written through.
+  WriteFile(dir / "elsewhere.txt", "kept");
+  ASSERT_EQ(symlink((dir / "elsewhere.txt").c_str(), (dir / "made.ini.part").c_str()), 0);
+  ASSERT_TRUE(ReplaceFile(dir / "made.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "elsewhere.txt"), "kept");
+  ASSERT_EQ(lstat((dir / "made.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(ReadFile(dir / "made.ini"), text);
+  EXPECT_NE(lstat((dir / "made.ini.part").c_str(), &st), 0);
+}
+
 TEST(Files, AReadErrorIsAFailureNotAShortFile) {
   // The process's own memory file reads as an error at its start.
   std::vector<uint8_t> bytes;

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 void PushKey(SDL_Scancode scancode, bool down, bool repeat = false) {
@@ -216,6 +218,20 @@ TEST_F(InputTest, QuitRequestIsReadOnce) {
   SDL_PushEvent(&e);
   PollSystem();
   EXPECT_EQ(AppTerminate(), 1);
+  EXPECT_EQ(AppTerminate(), 0);
+}
+
+// SIGHUP comes as a close request does: held until the events are read, then read once.
+TEST_F(InputTest, ASighupIsACloseRequestTakenWithTheEvents) {
+  struct sigaction now {};
+  ASSERT_EQ(sigaction(SIGHUP, nullptr, &now), 0);
+  if (now.sa_handler == SIG_IGN) GTEST_SKIP() << "the tests were started to ignore SIGHUP";
+  ASSERT_NE(now.sa_handler, SIG_DFL) << "SIGHUP would end the program";
+  ASSERT_EQ(raise(SIGHUP), 0);
+  EXPECT_EQ(AppTerminate(), 0);
+  PollSystem();
+  EXPECT_EQ(AppTerminate(), 1);
+  PollSystem();
   EXPECT_EQ(AppTerminate(), 0);
 }
 

@@ -353,6 +353,9 @@ GameRun::GameRun(const std::string& home, const VirtualScreen& screen, bool stop
     setenv("XDG_CONFIG_HOME", (home + ".config").c_str(), 1);
     setenv("DISPLAY", screen.display().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game meets the signals as a program started from a desktop does, also when the tests
+    // were started to ignore the one a closed terminal sends.
+    signal(SIGHUP, SIG_DFL);
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -436,8 +439,8 @@ std::string GameRun::LogFile() const {
   return log_file_;
 }
 
-void GameRun::Terminate() const {
-  if (pid_ > 0 && status_ == -2) kill(pid_, SIGTERM);
+void GameRun::Terminate(int sig) const {
+  if (pid_ > 0 && status_ == -2) kill(pid_, sig);
 }
 
 bool GameRun::Ended(int timeout_ms) {
@@ -478,8 +481,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
 TPixmap WaitForPreRacePrompt(const VirtualScreen& screen, const GameRun& game, int fades) {
   static const TPixmap instructions = LoadPixmap(VQ_SOURCE_DIR "/data/Inc/Instrucs.png");
   if (!instructions || !game.WaitForLog("FadeMusic", kGenerousMs, fades)) return nullptr;
-  return screen.ShotWhen(
-      [&](const TPixmap& s) { return ShowsPicture(s, instructions, 0, 0); });
+  return screen.ShotWhen([&](const TPixmap& s) { return ShowsPicture(s, instructions, 0, 0); });
 }
 
 bool ShowsPicture(const TPixmap& shot, const TPixmap& picture, int x, int y) {

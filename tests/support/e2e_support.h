@@ -10,6 +10,7 @@
 // game has taken it.
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,8 +106,9 @@ class GameRun {
   bool WaitForLog(const std::string& text, int timeout_ms, int times = 1) const;
   // The log file that this run's game writes in debug mode.
   std::string LogFile() const;
-  // Sends the game SIGTERM, as the system does to end a program.
-  void Terminate() const;
+  // Sends the game a signal: SIGTERM, as the system does to end a program, or another one
+  // (SIGHUP, as a closed terminal sends).
+  void Terminate(int sig = SIGTERM) const;
   // True once the game has ended, waiting up to timeout_ms for it (Wait then gives its status).
   bool Ended(int timeout_ms);
   // Waits (up to kGenerousMs) for the game to end: its exit status, or -1 when it had to be

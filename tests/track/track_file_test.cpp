@@ -1,6 +1,8 @@
 #include "track/track_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -604,4 +606,23 @@ TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   EXPECT_FALSE(track->SaveTrack("Folder"));
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(FileType(SavedTrackPath("Folder") + ".part"), 0);
+
+  // A track file linked to a pipe or to a folder is not replaced: the save fails and says so.
+  ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0644), 0);
+  CreateDir(root_ / "folder");
+  ASSERT_EQ(symlink((root_ / "pipe").c_str(), SavedTrackPath("Piped").c_str()), 0);
+  ASSERT_EQ(symlink((root_ / "folder").c_str(), SavedTrackPath("Linked").c_str()), 0);
+  for (const char* name : {"Piped", "Linked"}) {
+    notices_.clear();
+    vqtest::LogCapture log;
+    EXPECT_FALSE(track->SaveTrack(name)) << name;
+    EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"}) << name;
+    EXPECT_TRUE(
+        log.Contains("ERROR! >>>>>>>>>>>>>> Track could not be saved: " + SavedTrackPath(name)))
+        << name;
+  }
+  struct stat st {};
+  ASSERT_EQ(stat((root_ / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(ReadDir(root_ / "folder").empty());
 }
