@@ -64,7 +64,10 @@ TEST_F(SettingsIniFile, WithoutAChosenLanguageTheSavedCodeStaysOrEnglishComes) {
   struct {
     const char* saved;
     const char* written;
-  } cases[] = {{"language=fr\r\n", "fr"}, {"language=xx\r\n", "en"}, {"", "en"}};
+  } cases[] = {{"language=de\r\n", "de"},  // the list's first code is a language too
+               {"language=fr\r\n", "fr"},
+               {"language=xx\r\n", "en"},
+               {"", "en"}};
   for (const auto& c : cases) {
     WriteFile(file(), c.saved);
     EXPECT_EQ(ChosenLanguage(), c.written) << c.saved;

@@ -12,7 +12,7 @@ namespace {
 int RunGame(const std::string& home, const vqtest::VirtualScreen& screen) {
   vqtest::GameRun game(home, screen);
   if (game.WaitForWindow(600, 400).width == 0 || !screen.WaitForFrames(3)) return -1;
-  screen.Key("Escape");
+  screen.KeyThatEnds("Escape");
   return game.Wait();
 }
 }  // namespace

@@ -57,7 +57,8 @@ class PresentationE2E : public testing::Test {
     // The set-up reads the whole GUI before the first frame.
     ASSERT_TRUE(screen.ShotWhen(
         [&](const TPixmap& s) { return !Black(ReadPixel(s, w.x + 300, w.y + 200)); }));
-    ASSERT_TRUE(screen.Key("Return"));
+    // The game then stops at its first line of output, perhaps before it draws a frame.
+    ASSERT_TRUE(screen.KeyThatEnds("Return"));
   }
   void Settings(int width, int height, int fullscreen) {
     vqtest::WriteGameSettings(home_ / "Documents/Velquor/", width, height, fullscreen != 0, true);

@@ -146,7 +146,7 @@ TEST_F(SettingsWindowE2E, ChoicesAreSavedOnOkKeptOnEscapeAndTheLanguageOnItsPick
     // Escape leaves without saving.
     GameRun game(home_.path(), screen_);
     Window(game);
-    screen_.Key("Escape");
+    screen_.KeyThatEnds("Escape");
     EXPECT_EQ(game.Wait(), 0);
   }
   EXPECT_EQ(ReadFile(settings()), saved);
@@ -180,7 +180,7 @@ TEST_F(SettingsWindowE2E, ChoicesAreSavedOnOkKeptOnEscapeAndTheLanguageOnItsPick
     Box label = GadgetBox("lbl_detail");
     EXPECT_GT(Differences(english, german, label.x, label.y, label.w, label.h), 50);
     EXPECT_EQ(Differences(english, german, 0, 0, 600, 80), 0);
-    screen_.Key("Escape");
+    screen_.KeyThatEnds("Escape");
     EXPECT_EQ(game.Wait(), 0);
   }
 }

@@ -94,7 +94,8 @@ class FrontEndScreens : public ::testing::Test {
                  Save(file);
                  shot = true;
                }};
-    while (!shot) DoDisplay(0, 1, 0, "");
+    for (int frame = 0; !shot && frame < 100; ++frame) DoDisplay(0, 1, 0, "");
+    EXPECT_TRUE(shot) << file;
   }
   void Save(const std::string& file) {
     EXPECT_TRUE(SavePixmapPNG(GrabPixmap(0, 0, 800, 600), kOut + file + ".png")) << file;

@@ -1,15 +1,18 @@
-// The music: the fade and the pre-race prompt, the title at the start and the race piece drawn
-// away from the last requests.
+// The music: the fade and the pre-race prompt, the title at the start, the race piece drawn
+// away from the last requests, and no title named for a piece whose sound did not load.
 #include "game/music.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "game/game_globals.h"
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
@@ -133,6 +136,51 @@ TEST_F(MusicTest, ARacePieceIsNeverOneOfTheNewestRequestsNorOneTheGameLacks) {
     EXPECT_NE(drawn[i], drawn[i - 1]);
     EXPECT_NE(drawn[i], drawn[i - 2]);
   }
+}
+
+// Puts bytes that are no sound in place of the embedded music files for the scope.
+class DamagedMusic {
+ public:
+  DamagedMusic() {
+    for (const char* file : kFiles) {
+      const std::string name = std::string("Inc/Music/") + file + ".ogg";
+      kept_.push_back({name, IncbinPtr(name), IncbinLen(name)});
+      IncbinReplace(name, kNoSound, sizeof kNoSound - 1);
+    }
+  }
+  ~DamagedMusic() {
+    for (const Kept& k : kept_) IncbinReplace(k.name, k.data, k.size);
+  }
+  DamagedMusic(const DamagedMusic&) = delete;
+  DamagedMusic& operator=(const DamagedMusic&) = delete;
+
+ private:
+  static constexpr const char* kFiles[] = {"Neon_Horizon", "Overdrive_Circuit", "Dark_Matter_Drift",
+                                           "Starlight_Sprint"};
+  static constexpr char kNoSound[] = "OggS, but cut short";
+  struct Kept {
+    std::string name;
+    const uint8_t* data;
+    int32_t size;
+  };
+  std::vector<Kept> kept_;
+};
+
+TEST_F(MusicTest, ABannerNeverNamesAPieceWhoseSoundDidNotLoad) {
+  OpVolumeMusic = 0.0f;
+  EveryFrame([] { PressKey(27); });
+  LoadMusicTrack(-1);
+  ASSERT_EQ(bgm_Title, "Neon Horizon : Glowline Audio");
+  DamagedMusic damaged;
+  for (int32_t request : {0, -1}) {
+    vqtest::LogCapture log;
+    LoadMusicTrack(request);
+    EXPECT_EQ(bgm_Title, "") << request;
+    EXPECT_EQ(ChannelPlaying(chn_Music), 0) << request;
+    EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Sound could not be loaded: incbin::Inc/Music/"))
+        << request;
+  }
+  EXPECT_NE(bgm_History[1], 0);  // a race piece was still drawn
 }
 
 TEST_F(MusicTest, TheTitleAfterARaceFadesTheRacePieceAndStartsAgain) {

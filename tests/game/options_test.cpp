@@ -64,13 +64,11 @@ TEST_F(OptionsTest, TheFirstRunShowsTheTemplatesOptions) {
   EXPECT_EQ(OpControls, (std::array<int32_t, kControls>{37, 39, 38, 40, 27, 32, 88}));
   EXPECT_EQ(qel_EventQueueSize(), 0);
 
-  // A stored laps value the slider lacks stays in effect; so does a view without a name.
+  // A stored laps value the slider lacks stays in effect.
   OpLaps = 4;
-  OpView = 6;
   SetUpPanel_Options();
   EXPECT_EQ(lbl_Options_Laps->GetText(), "4");
   EXPECT_EQ(sld_Options_Laps->GetValue(), 1);
-  EXPECT_EQ(lbl_Options_View->GetText(), "6");
   EXPECT_EQ(OpLaps, 4);
 
   // Over a paused race the laps slider hides and OK leads back to the pause menu.
@@ -79,6 +77,27 @@ TEST_F(OptionsTest, TheFirstRunShowsTheTemplatesOptions) {
   EXPECT_NE(sld_Options_Laps->gHidden, 0);
   ButtonOptionsOK();
   EXPECT_EQ(qel_ScreenName(), "screen_racepaused");
+}
+
+TEST_F(OptionsTest, EveryViewHasItsCaptionAndOneOutsideTheSliderItsNumber) {
+  struct {
+    int32_t view;
+    std::string caption;
+    int slider;
+  } cases[] = {{0, "0", 1},
+               {1, LocaleText("Very Low"), 1},
+               {2, LocaleText("Low"), 2},
+               {3, LocaleText("Medium"), 3},
+               {4, LocaleText("High"), 4},
+               {5, LocaleText("Very High"), 5},
+               {6, "6", 5}};
+  for (const auto& c : cases) {
+    OpView = c.view;
+    SetUpPanel_Options();
+    EXPECT_EQ(lbl_Options_View->GetText(), c.caption) << c.view;
+    EXPECT_EQ(sld_Options_View->GetValue(), c.slider) << c.view;
+    EXPECT_EQ(OpView, c.view);  // a stored view stays in effect
+  }
 }
 
 TEST_F(OptionsTest, EveryVolumeComesBackAsItWentIn) {

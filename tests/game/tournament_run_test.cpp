@@ -363,7 +363,9 @@ TEST_F(TournamentRunTest, AWinUnlocksTheWholeShipGroupOrNoneOfIt) {
 }
 
 TEST_F(TournamentRunTest, TheGamesOwnRaceRefusingATrackEndsTheTournament) {
-  // The real race, on a track the data folder does not have.
+  // The real race, on a track the data folder does not have. Its notice takes a frame or two; a
+  // race run after all would go on for ever without a player.
+  LimitFrames(600);
   SetTournamentRace(nullptr);
   track = TTrack::Create();
   AddTournament("Lost Cup", "Far Cup", {"No Such Track", "Vedo"});

@@ -69,7 +69,7 @@ TEST(BlurTest, GhostsGoWhenFadedOrShrunk) {
   ASSERT_EQ(car.l_blur.size(), 1u);
   car.speed = 0;
   int steps = 1;
-  while (!car.l_blur.empty()) {
+  while (!car.l_blur.empty() && steps < 100) {
     car.UpdateBlur();
     ++steps;
   }

@@ -223,6 +223,13 @@ bool VirtualScreen::Key(const std::string& name) const {
   return Hold(name, 0);
 }
 
+bool VirtualScreen::KeyThatEnds(const std::string& name) const {
+  // Press and release go in one command, both before the window can change under them; the
+  // game counts a press even when its release came in the same frame.
+  Run("xdotool search --onlyvisible --name '^Velquor$' windowfocus %1 2>/dev/null");
+  return Run("xdotool key " + name) == 0;
+}
+
 bool VirtualScreen::Hold(const std::string& keys, double seconds) const {
   // Without a window manager the keys go to the window that has the focus. They go as real
   // key events, so the key is let go of even when the window has gone at its press.
@@ -396,7 +403,7 @@ WindowPlace GameRun::WaitForWindow(int width, int height) const {
 
 WindowPlace GameRun::PastTheSettingsWindow(int width, int height) const {
   if (WaitForWindow(600, 400).width == 0 || !screen_.WaitForFrames(3)) return {};
-  screen_.Key("Return");
+  if (!screen_.KeyThatEnds("Return")) return {};
   return WaitForWindow(width, height);
 }
 

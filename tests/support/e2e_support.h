@@ -7,7 +7,8 @@
 // waits for the frames the game draws after it (WaitForFrames), so the game has read each press,
 // each release and the pointer's place before the next comes. The game reads its input between
 // frames and acts on a click where the pointer is then: Click holds the pointer still until the
-// game has taken it.
+// game has taken it. A key that ends the window it goes to waits for no frame (KeyThatEnds):
+// the game may end there, or go on in the same window and stop before it draws a frame.
 #pragma once
 
 #include <csignal>
@@ -54,6 +55,12 @@ class VirtualScreen {
   // Gives the game's window the focus, then presses and lets go of a key by its X name
   // ("Escape", "Return"), each followed by a few of the game's frames. False as for Click.
   bool Key(const std::string& name) const;
+  // Gives the game's window the focus, then presses and lets go of a key that ends that window
+  // or what it shows (the settings window's Return or Escape) without waiting for any frame
+  // after it: the game may end, or go on in the same window and stop before it draws (its
+  // output held). The test then waits for what the key must bring: the game's window, a log
+  // line, the game's end. False when the key could not be sent.
+  bool KeyThatEnds(const std::string& name) const;
   // Holds the keys (xdotool's names joined by "+", "Control_L+m") down for at least the seconds
   // and a few frames, then lets go of them and waits for a few frames. False as for Click.
   bool Hold(const std::string& keys, double seconds) const;

@@ -1,6 +1,8 @@
 #include "support/front_end_support.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/resources.h"
 #include "common/globals.h"
@@ -23,9 +25,10 @@ namespace {
 // calls (the menu effects' and the fade's last steps).
 int32_t g_clock = 100000;
 
-// A loop still running after this many frames is taken as hung: every frame then presses
-// Escape, which ends every loop that waits for the player.
+// A test's loops still running after this many frames are taken as hung (LimitFrames).
 constexpr int kHungFrames = 20000;
+// The frames that a hung loop has to end after the close request before the program ends.
+constexpr int kFramesToClose = 1000;
 }  // namespace
 
 void FrontEndTest::SetUp() {
@@ -37,6 +40,7 @@ void FrontEndTest::SetUp() {
   gOffSetY = 0;
   gStartTime = 0;
   now_ = g_clock;
+  frame_limit_ = kHungFrames;
   SetClockSource([this] { return now_; });
   SetDelayHook([this](int32_t ms) {
     now_ += ms;
@@ -45,7 +49,7 @@ void FrontEndTest::SetUp() {
   // Two flips start the display's pacing: from here on every frame waits its turn.
   Flip(1);
   Flip(1);
-  frames_ = 0;
+  frames_ = drawn_ = 0;
   gMillisecs = now_;
   ClearDrawRecords();
   SeedRnd(20260101);
@@ -130,9 +134,27 @@ void FrontEndTest::OnFrame() {
     if (action) action();
   }
   for (const auto& action : every_frame_) action();
-  if (frames_ == kHungFrames) ADD_FAILURE() << "a loop ran " << kHungFrames << " frames";
-  if (frames_ >= kHungFrames) PressKey(27);
+  ++drawn_;
+  if (drawn_ == frame_limit_)
+    ADD_FAILURE() << "the game's loops still ran after " << frame_limit_
+                  << " frames: the game is asked to close";
+  if (drawn_ >= frame_limit_) {
+    // Every loop ends at a close request; Escape also answers what waits for the player.
+    gQuitRequested = true;
+    PressKey(27);
+  }
+  if (drawn_ >= frame_limit_ + kFramesToClose) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::fprintf(stderr, "%s.%s: the game's loops ran on %d frames after the close request\n",
+                 test->test_suite_name(), test->name(), kFramesToClose);
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
   ClearDrawRecords();
+}
+
+void FrontEndTest::LimitFrames(int frames) {
+  frame_limit_ = drawn_ + frames;
 }
 
 void PressKey(int key) {

@@ -35,6 +35,11 @@ class FrontEndTest : public ::testing::Test {
   // Clicks the gadget over the next three frames without an action: the pointer moves onto it,
   // presses, lets go.
   void Click(const qel_TGadget* gadget);
+  // The test fails when the game's loops draw more than this many frames from now on (20000
+  // from SetUp unless a test says less): the game is then asked to close, which ends every
+  // loop, and Escape is pressed every frame; loops still running 1000 frames later end the
+  // test program, so that a hung loop never holds a test run.
+  void LimitFrames(int frames);
 
   // The game clock's real-time source, in ms.
   int32_t now_ = 0;
@@ -45,6 +50,8 @@ class FrontEndTest : public ::testing::Test {
 
  private:
   void OnFrame();
+  int drawn_ = 0;  // frames_, never reset by a test
+  int frame_limit_ = 0;
   std::deque<std::function<void()>> script_;
   std::vector<std::function<void()>> every_frame_;
 };
