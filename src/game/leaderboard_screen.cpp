@@ -52,7 +52,7 @@ void PutBack(const TableRows& kept) {
 void ShowWaitingRow() {
   if (!tbl_Leaderboard) return;
   tbl_Leaderboard->ClearItems();
-  tbl_Leaderboard->AddItem({"", LocaleText("Waiting for the server"), ""}, 0, nullptr, {});
+  tbl_Leaderboard->AddItem({"", LocaleText("Waiting for server..."), ""}, 0, nullptr, {});
 }
 
 // One frame while a request runs. Every click on the screen meanwhile is dropped, so nothing

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/locale.h"
+#include "platform/text.h"
 #include "support/shipped_gui_support.h"
 #include "support/test_support.h"
 
@@ -499,6 +500,20 @@ TEST_F(LanguageFile, EveryKeyTheGameLooksUpHasATextInEveryLanguage) {
     }
 }
 
+// A key is either a tag ("CMESSAGE_...", "gui_...", "key_...") or the English text itself, so
+// that a text missing in a language still reads as English. Letter case aside: a few keys keep
+// the capitals the code asks for while the text is written as a sentence ("Very Low").
+TEST_F(LanguageFile, EveryKeyIsATagOrItsEnglishText) {
+  const std::vector<std::string> keys =
+      Matches(ReadText(vqtest::DataDir() + "Languages/VQ.blf"), "<tag name=\"([^\"]*)\"");
+  ASSERT_GT(keys.size(), 200u);
+  const std::regex tag("^[A-Za-z]+_.");
+  for (const std::string& key : keys) {
+    if (std::regex_search(key, tag)) continue;
+    EXPECT_TRUE(EqualsNoCase(LocaleText(key, "en"), key)) << key;
+  }
+}
+
 TEST_F(LanguageFile, MessagesWithANameShowItAndEveryLanguageHasItsFlagAndName) {
   for (const std::string& lang : languages_) {
     for (const char* key : {"CMESSAGE_DELETE", "CMESSAGE_TRACKNOTLOADED"})
@@ -567,7 +582,7 @@ TEST(GuiTexts, EveryCaptionFitsItsGadgetInEveryLanguage) {
     // server and when no list came; the column's text starts 3 pixels in.
     auto* board = dynamic_cast<qel_TTable*>(qel_GetGadget("pan_leaderboard/tbl_leaderboard"));
     SetImageFont(board->gFont);
-    for (const char* key : {"Waiting for the server", "CMESSAGE_CANNOTCONNECT"})
+    for (const char* key : {"Waiting for server...", "CMESSAGE_CANNOTCONNECT"})
       EXPECT_LE(TextWidth(LocaleText(key)), board->gColumns[1]->gWidth - 3 - 6)
           << lang << " " << key;
     qel_TGadget* combo = qel_GetGadget("pan_settings/cmb_screen");
