@@ -74,10 +74,11 @@ int32_t ButtonLeaderboards() {
 int32_t SetUpScreen_Leaderboards() {
   AppLog("SetUpScreen_Leaderboards");
   qel_SetScreen("screen_leaderboards", 1);
-  RetrieveLeaderboard(track ? track->name : "");
+  // The player's time is shown from the first frame of the wait, not the last race's.
   TCar* player = TCar::SelectHumanCar();
   SetLabelText(lbl_Leaderboard_Time,
                LocaleText("Your Time") + ": " + GetStringTime(player ? player->bestlaptime : 0, 0));
+  RetrieveLeaderboard(track ? track->name : "");
   do {
     DoDisplay(0, 1, 0, "");
   } while (CheckQelInput() == 0 && !QuitRequested());
