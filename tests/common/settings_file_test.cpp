@@ -165,6 +165,36 @@ TEST_F(SettingsFile, ValuesThatAreNoNumbersOrOutOfBoundsAreReportedOnce) {
       "WARNING! >>>>>>>>>>>> " + file_ + ": panalpha=\"half\" is not a number; it reads as 0\r\n");
 }
 
+// The WARNING lines the log holds.
+std::vector<std::string> Warnings(const LogCapture& log) {
+  std::vector<std::string> warnings;
+  for (const std::string& line : log.lines())
+    if (line.rfind("WARNING! >>>>>>>>>>>> ", 0) == 0) warnings.push_back(line);
+  return warnings;
+}
+
+// What was said of a file holds while it keeps its content: written anew, it is read and
+// reported afresh, and another file with the same lines has its own warnings.
+TEST_F(SettingsFile, AFileWrittenAnewIsReportedAfresh) {
+  const std::string other = dir_ / "Other.ini";
+  struct Step {
+    const char* file;     // "" for file_
+    const char* content;  // nullptr: as it is
+    size_t warnings;
+  } steps[] = {
+      {"", "laps=fast\r\n", 1},           {"", nullptr, 0},
+      {"", "laps=fast\r\nmore=1\r\n", 1}, {"", "laps=fast\r\nmore=1\r\n", 0},
+      {"Other.ini", "laps=fast\r\n", 1},  {"", "laps=fast\r\n", 1},
+  };
+  for (const Step& s : steps) {
+    const std::string path = *s.file ? other : file_;
+    if (s.content) WriteFile(path, s.content);
+    LogCapture log;
+    LoadVariable(path, "laps", 1, 5);
+    EXPECT_EQ(Warnings(log).size(), s.warnings) << path << " " << (s.content ? s.content : "");
+  }
+}
+
 TEST(ValidateMinMax, Table) {
   int32_t v = 5;
   ValidateMinMax(v, 0, 3);
