@@ -1,5 +1,6 @@
 #include "common/settings_file.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -7,6 +8,7 @@
 #include <set>
 
 #include "common/globals.h"
+#include "gui/core/helpers.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -89,6 +91,33 @@ void WarnValue(const std::string& file, const TFileRead& read, const std::string
                 "\" " + what);
 }
 
+bool IsHexDigits(std::string_view text) {
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// What is wrong with a colour text of the form, or "" when it is a colour of that form.
+std::string ColourFault(const std::string& text, TColourForm form) {
+  if (form == TColourForm::kSixDigits) {
+    if (text.size() == 6 && IsHexDigits(text)) return "";
+    std::string what = "is not a colour of six hexadecimal digits";
+    // Six characters are still read, pair by pair; any other length is not read at all.
+    if (text.size() == 6) {
+      int r = 0, g = 0, b = 0;
+      qel_HexColour(text, r, g, b);
+      what += "; it reads as " + RgbToHex(r, g, b);
+    }
+    return what;
+  }
+  const std::string trimmed = Trim(text);
+  if (trimmed.size() == 9 && trimmed[0] == '$' && IsHexDigits(trimmed.substr(1))) return "";
+  char packed[16];
+  std::snprintf(packed, sizeof packed, "$%08X", static_cast<uint32_t>(StringToInt(text)));
+  return std::string("is not a colour of \"$\" and eight hexadecimal digits; it reads as ") +
+         packed;
+}
+
 }  // namespace
 
 float LoadVariable(const std::string& file, const std::string& key, float min, float max) {
@@ -118,6 +147,14 @@ std::string LoadVariableString(const std::string& file, const std::string& key) 
 
 std::string LoadVariableText(const std::string& file, const std::string& key) {
   return FindValue(file, key, true).value.value_or("");
+}
+
+std::string LoadVariableColour(const std::string& file, const std::string& key, TColourForm form) {
+  const TFileRead read = FindValue(file, key, false);
+  if (!read.value) return "";  // already logged as not found
+  const std::string what = ColourFault(*read.value, form);
+  if (!what.empty()) WarnValue(file, read, key, what);
+  return *read.value;
 }
 
 void ValidateMinMax(int32_t& value, int32_t min, int32_t max) {

@@ -27,6 +27,15 @@ std::string LoadVariableString(const std::string& file, const std::string& key);
 // Used for values that name folders.
 std::string LoadVariableText(const std::string& file, const std::string& key);
 
+// The two forms of a colour in the tuning file: six hexadecimal digits RRGGBB, read whole or not
+// at all (the GUI's colours), and "$" with eight digits AARRGGBB, read as one number (the walls).
+enum class TColourForm { kSixDigits, kPacked };
+
+// The text stored under the key as LoadVariableString gives it. A value that does not give the
+// colour it is written as is reported as a WARNING: for six digits any other text, for the
+// packed form any text but "$" and eight digits (blanks around them aside).
+std::string LoadVariableColour(const std::string& file, const std::string& key, TColourForm form);
+
 // Clamps a value in place: below min it becomes min, then above max it becomes max.
 void ValidateMinMax(int32_t& value, int32_t min, int32_t max);
 void ValidateMinMaxFloat(float& value, float min, float max);
