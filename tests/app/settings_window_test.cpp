@@ -88,8 +88,8 @@ class SettingsWindowTest : public testing::Test {
   }
   std::string settings() const { return save_ / "Settings/Settings.ini"; }
   // Runs the settings window where it must end the program before its first frame, with status
-  // 255 and the settings file as it was saved; what it wrote on standard error, which the
-  // critical notice shows too.
+  // 255 and the settings file as it was saved; the message, which the critical notice shows and
+  // standard error holds once, with a line end.
   std::string EndsBeforeTheFirstFrame() const {
     std::string notice;
     SetNotifyHook([&](const std::string& text, bool critical) {
@@ -99,11 +99,12 @@ class SettingsWindowTest : public testing::Test {
     EXPECT_EQ(SettingsWindow(), 255);
     const std::string err = testing::internal::GetCapturedStderr();
     SetNotifyHook(nullptr);
-    EXPECT_EQ(notice, err);
+    EXPECT_FALSE(notice.empty());
+    EXPECT_EQ(err, notice + "\n");
     EXPECT_EQ(ended_, 255);
     EXPECT_EQ(frames_, 0);
     EXPECT_EQ(ReadFile(settings()), kSaved);
-    return err;
+    return notice;
   }
   // A click on the gadget's middle from the frame on: the pointer moves there, then the left
   // button goes down and up in the next two frames.
