@@ -139,6 +139,25 @@ TEST_F(ShippedGui, ThirteenScreensInLowerCaseListOnlyPanelsThatExist) {
   }
 }
 
+// Start-up stops when a screen the game shows is missing, naming the file that should hold it:
+// the list holds every screen the code shows, each in the file it names.
+TEST_F(ShippedGui, TheScreensTheGameNeedsAreThoseItShowsInTheFilesItNames) {
+  std::set<std::string> needed = {"screen_settings"};
+  for (const ScreenFile& s : kScreenFiles) {
+    needed.insert(std::string(s.screen));
+    const std::string text = ReadText(vqtest::ShippedSkinDir() + "/" + std::string(s.file));
+    EXPECT_EQ(Matches(text, "<screen name=\"([^\"]*)\""),
+              std::vector<std::string>{std::string(s.screen)})
+        << s.file;
+  }
+  EXPECT_EQ(needed, std::set<std::string>(std::begin(kScreens), std::end(kScreens)));
+  std::set<std::string> shown;
+  for (const fs::path& file : FilesBelow(fs::path(VQ_SOURCE_DIR) / "src", ".cpp"))
+    for (const std::string& call : Matches(ReadText(file), R"re(qel_SetScreen\(([^;]*);)re"))
+      for (const std::string& name : Matches(call, R"re("(\w+)")re")) shown.insert(name);
+  EXPECT_EQ(shown, needed);
+}
+
 TEST_F(ShippedGui, TheExitPanelIsOnExactlyTheSevenScreensWhereItMeansSomething) {
   std::set<std::string> with_exit;
   for (const auto& screen : qel_Context().gScreens)
