@@ -118,7 +118,7 @@ TEXTS = [
     ("Racing", "Racing", "Im Rennen"),
     ("Eliminated", "Eliminated", "Eliminiert"),
     ("Your Time", "Your Time", "Deine Zeit"),
-    ("Waiting for the server", "Waiting for server...", "Warte auf Server ..."),
+    ("Waiting for server...", "Waiting for server...", "Warte auf Server ..."),
     ("Tournament", "Tournament", "Turnier"),
     ("Press Shoot to continue", "Press Shoot to continue", "Drücke Feuer, um weiterzumachen"),
     ("New Track", "New Track", "Neue Strecke"),

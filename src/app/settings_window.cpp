@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/loaders.h"
 #include "common/settings_file.h"
+#include "game/gadgets.h"
 #include "gui/qel.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -130,8 +131,13 @@ int SetUpLanguage() {
   qel_LoadSkin(gAppLoc + "Skin");
   SetUpQelFonts();
   qel_ParseGUI();
-  // A menu file cut short or naming a panel that is not there would leave a window whose
-  // buttons do nothing: the game stops here and says which file is broken.
+  // A menu file cut short, missing, or naming a panel that is not there would leave a window
+  // whose buttons do nothing: the game stops here, before its first frame, and says which file
+  // is broken. The game's own screens are asked for here too, since nothing reads the files
+  // again.
+  qel_NeedScreen("screen_settings", "Screens/settings.xml");
+  qel_NeedPanel("pan_settings");
+  NeedGameScreensAndPanels();
   if (!qel_XmlFaults().empty()) {
     std::string message = "The game's menus cannot be built:";
     for (const std::string& fault : qel_XmlFaults()) message += "\n" + fault;

@@ -7,8 +7,9 @@
 
 void FatalError(const std::string& message) {
   AppLog("ERROR! >>>>>>>>>>>>>> " + message);
-  std::fputs(message.c_str(), stderr);
+  // Said once on standard error, whether or not the notice can show it too.
+  std::fputs((message + "\n").c_str(), stderr);
   std::fflush(stderr);
-  Notify(message, true);
+  ShowNotice(message, true);
   EndProgram(255);
 }

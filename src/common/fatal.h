@@ -3,7 +3,7 @@
 
 #include <string>
 
-// Writes the message to standard error (no line end added), and as an ERROR line to the log
-// while it is on, and shows it in the critical notice, since a player never sees standard
-// error; then ends the program with status 255.
+// Writes the message and a line end to standard error, once, and as an ERROR line to the log
+// while it is on, and shows it in the critical notice where one can be shown, since a player
+// never sees standard error; then ends the program with status 255.
 void FatalError(const std::string& message);

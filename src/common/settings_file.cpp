@@ -1,11 +1,14 @@
 #include "common/settings_file.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "common/globals.h"
+#include "gui/core/helpers.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -19,31 +22,42 @@ std::string SettingsPath(const std::string& file) {
   return gAppLoc + file;
 }
 
-// The value of the last line that begins with the key, or nothing. The value keeps its
-// letter case when keep_case is set, else it is lower-cased like the line.
-std::optional<std::string> FindValue(const std::string& file, const std::string& key,
-                                     bool keep_case) {
+// What one call read: the value of the last line that begins with the key, or nothing, and a
+// fingerprint of the file's lines (0 when it could not be opened).
+struct TFileRead {
+  std::optional<std::string> value;
+  uint64_t content = 0;
+};
+
+// Reads the file for the key. The value keeps its letter case when keep_case is set, else it is
+// lower-cased like the line.
+TFileRead FindValue(const std::string& file, const std::string& key, bool keep_case) {
   std::string path = SettingsPath(file);
   std::string lkey = ToLowerAscii(key);
   AppLog("Load variable: " + lkey);
-  std::optional<std::string> result;
+  TFileRead read;
   // Settings files are only ever read, so a read-only file serves as well as any.
   StreamPtr s = ReadStream(path);
   if (!s) {
     AppLog("Could not open file: " + path + ": " + lkey);
   } else {
     const size_t n = lkey.size();
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a over the lines and their ends
+    auto mix = [&hash](unsigned char c) { hash = (hash ^ c) * 1099511628211ull; };
     while (!s->Eof()) {
       std::string line = ReadLine(*s);
+      for (char c : line) mix(static_cast<unsigned char>(c));
+      mix('\n');
       std::string lower = ToLowerAscii(line);
       if (lower.size() < n || lower.compare(0, n, lkey) != 0) continue;
       const std::string& from = keep_case ? line : lower;
-      result = from.size() > n + 1 ? from.substr(n + 1) : std::string();
+      read.value = from.size() > n + 1 ? from.substr(n + 1) : std::string();
     }
     s->Close();
+    read.content = hash | 1;  // never 0, which stands for no file
   }
-  if (!result) AppLog("Could not load variable: " + lkey);
-  return result;
+  if (!read.value) AppLog("Could not load variable: " + lkey);
+  return read;
 }
 
 // A bound or a value as short as it reads ("0.1", "12000").
@@ -53,29 +67,71 @@ std::string Short(float value) {
   return buf;
 }
 
-// A value that does not read as written: said once for each file and key, however often it is
-// read (every ship reads its collision keys).
-void WarnValue(const std::string& file, const std::string& key, const std::string& text,
+// The keys already reported for each file, with the content the file had then. A file read
+// with other content (the player mended it, a test wrote a new one) starts afresh; while it
+// stays as it is, each key is said once however often it is read (every ship reads its
+// collision keys).
+struct TFileWarnings {
+  uint64_t content = 0;
+  std::set<std::string> keys;
+};
+std::map<std::string, TFileWarnings> g_warned;
+
+// A value that does not read as written, said once for each file and key and content.
+void WarnValue(const std::string& file, const TFileRead& read, const std::string& key,
                const std::string& what) {
-  static std::set<std::string> warned;
   const std::string path = SettingsPath(file), lkey = ToLowerAscii(key);
-  if (!warned.insert(path + '\n' + lkey).second) return;
-  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + lkey + "=\"" + text + "\" " + what);
+  TFileWarnings& warned = g_warned[path];
+  if (warned.content != read.content) {
+    warned.content = read.content;
+    warned.keys.clear();
+  }
+  if (!warned.keys.insert(lkey).second) return;
+  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + lkey + "=\"" + read.value.value_or("") +
+                "\" " + what);
+}
+
+bool IsHexDigits(std::string_view text) {
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// What is wrong with a colour text of the form, or "" when it is a colour of that form.
+std::string ColourFault(const std::string& text, TColourForm form) {
+  if (form == TColourForm::kSixDigits) {
+    if (text.size() == 6 && IsHexDigits(text)) return "";
+    std::string what = "is not a colour of six hexadecimal digits";
+    // Six characters are still read, pair by pair; any other length is not read at all.
+    if (text.size() == 6) {
+      int r = 0, g = 0, b = 0;
+      qel_HexColour(text, r, g, b);
+      what += "; it reads as " + RgbToHex(r, g, b);
+    }
+    return what;
+  }
+  const std::string trimmed = Trim(text);
+  if (trimmed.size() == 9 && trimmed[0] == '$' && IsHexDigits(trimmed.substr(1))) return "";
+  char packed[16];
+  std::snprintf(packed, sizeof packed, "$%08X", static_cast<uint32_t>(StringToInt(text)));
+  return std::string("is not a colour of \"$\" and eight hexadecimal digits; it reads as ") +
+         packed;
 }
 
 }  // namespace
 
 float LoadVariable(const std::string& file, const std::string& key, float min, float max) {
-  std::optional<std::string> text = FindValue(file, key, false);
+  const TFileRead read = FindValue(file, key, false);
+  const std::optional<std::string>& text = read.value;
   size_t used = 0;
-  const float read = text ? static_cast<float>(StringToDecimal(*text, &used)) : 0.0f;
-  float value = read;
+  const float number = text ? static_cast<float>(StringToDecimal(*text, &used)) : 0.0f;
+  float value = number;
   ValidateMinMaxFloat(value, min, max);
   if (!text) return value;  // already logged as not found
   if (used == 0 || !Trim(std::string_view(*text).substr(used)).empty())
-    WarnValue(file, key, *text, "is not a number; it reads as " + Short(value));
-  else if (value != read)
-    WarnValue(file, key, *text,
+    WarnValue(file, read, key, "is not a number; it reads as " + Short(value));
+  else if (value != number)
+    WarnValue(file, read, key,
               "lies outside " + Short(min) + " to " + Short(max) + "; it reads as " + Short(value));
   return value;
 }
@@ -86,11 +142,19 @@ int32_t LoadVariableInt(const std::string& file, const std::string& key, float m
 }
 
 std::string LoadVariableString(const std::string& file, const std::string& key) {
-  return FindValue(file, key, false).value_or("");
+  return FindValue(file, key, false).value.value_or("");
 }
 
 std::string LoadVariableText(const std::string& file, const std::string& key) {
-  return FindValue(file, key, true).value_or("");
+  return FindValue(file, key, true).value.value_or("");
+}
+
+std::string LoadVariableColour(const std::string& file, const std::string& key, TColourForm form) {
+  const TFileRead read = FindValue(file, key, false);
+  if (!read.value) return "";  // already logged as not found
+  const std::string what = ColourFault(*read.value, form);
+  if (!what.empty()) WarnValue(file, read, key, what);
+  return *read.value;
 }
 
 void ValidateMinMax(int32_t& value, int32_t min, int32_t max) {

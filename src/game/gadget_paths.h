@@ -101,3 +101,25 @@ inline constexpr std::array<GadgetPath, 80> kGadgetPaths{{
     {"pan_messageboxfore/btn_no", GadgetKind::kButton},
     {"pan_messageboxfore/txt_field", GadgetKind::kTextField},
 }};
+
+// Every screen the game shows by name, with the file of the skin folder that holds it (the
+// settings window's own screen is the settings window's to name).
+struct ScreenFile {
+  std::string_view screen;
+  std::string_view file;
+};
+
+inline constexpr std::array<ScreenFile, 12> kScreenFiles{{
+    {"screen_start", "Screens/start.xml"},
+    {"screen_chooseracetype", "Screens/chooseracetype.xml"},
+    {"screen_choosedifficulty", "Screens/choosedifficulty.xml"},
+    {"screen_choosetrack", "Screens/choosetrack.xml"},
+    {"screen_choosetournament", "Screens/choosetournament.xml"},
+    {"screen_chooseship", "Screens/chooseship.xml"},
+    {"screen_options", "Screens/options.xml"},
+    {"screen_racepaused", "Screens/racepaused.xml"},
+    {"screen_raceinfo", "Screens/raceinfo.xml"},
+    {"screen_tournamentinfo", "Screens/tournamentinfo.xml"},
+    {"screen_leaderboards", "Screens/leaderboards.xml"},
+    {"screen_editor", "Screens/editor.xml"},
+}};

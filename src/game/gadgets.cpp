@@ -1,6 +1,8 @@
 #include "game/gadgets.h"
 
 #include <array>
+#include <set>
+#include <string>
 #include <variant>
 
 #include "common/globals.h"
@@ -220,6 +222,16 @@ template qel_TTable* GetGadgetAs<qel_TTable>(const std::string&);
 template qel_TSlider* GetGadgetAs<qel_TSlider>(const std::string&);
 template qel_TCheckBox* GetGadgetAs<qel_TCheckBox>(const std::string&);
 template qel_TTextField* GetGadgetAs<qel_TTextField>(const std::string&);
+
+void NeedGameScreensAndPanels() {
+  for (const ScreenFile& screen : kScreenFiles)
+    qel_NeedScreen(std::string(screen.screen), std::string(screen.file));
+  std::set<std::string> panels;
+  for (const GadgetPath& gadget : kGadgetPaths) {
+    const std::string panel(gadget.path.substr(0, gadget.path.find('/')));
+    if (panels.insert(panel).second) qel_NeedPanel(panel);
+  }
+}
 
 void BindFirstGadgets() {
   Bind(0);

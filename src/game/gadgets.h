@@ -120,6 +120,11 @@ extern qel_TTextField* txt_MessageBox_Txt;
 template <class T>
 T* GetGadgetAs(const std::string& path);
 
+// Once the GUI files are read: a GUI fault (qel_XmlFaults) for each screen of kScreenFiles and
+// each panel of kGadgetPaths that no file gave, so that start-up can stop before a window whose
+// menus lead nowhere.
+void NeedGameScreensAndPanels();
+
 // Start-up's first bindings: the exit panel, the exit button made in it (16 x 16 at 7, 7, the
 // image "Skin/Graphics/Buttons/QuitSmall.png" without a skin behind it), the title labels (the
 // version label showing gVersion), the start screen and the race set-up screens up to the

@@ -52,7 +52,7 @@ void PutBack(const TableRows& kept) {
 void ShowWaitingRow() {
   if (!tbl_Leaderboard) return;
   tbl_Leaderboard->ClearItems();
-  tbl_Leaderboard->AddItem({"", LocaleText("Waiting for the server"), ""}, 0, nullptr, {});
+  tbl_Leaderboard->AddItem({"", LocaleText("Waiting for server..."), ""}, 0, nullptr, {});
 }
 
 // One frame while a request runs. Every click on the screen meanwhile is dropped, so nothing
@@ -74,10 +74,11 @@ int32_t ButtonLeaderboards() {
 int32_t SetUpScreen_Leaderboards() {
   AppLog("SetUpScreen_Leaderboards");
   qel_SetScreen("screen_leaderboards", 1);
-  RetrieveLeaderboard(track ? track->name : "");
+  // The player's time is shown from the first frame of the wait, not the last race's.
   TCar* player = TCar::SelectHumanCar();
   SetLabelText(lbl_Leaderboard_Time,
                LocaleText("Your Time") + ": " + GetStringTime(player ? player->bestlaptime : 0, 0));
+  RetrieveLeaderboard(track ? track->name : "");
   do {
     DoDisplay(0, 1, 0, "");
   } while (CheckQelInput() == 0 && !QuitRequested());

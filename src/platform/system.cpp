@@ -108,15 +108,17 @@ void Print(const std::string& text) {
   std::fflush(stdout);
 }
 
-void Notify(const std::string& text, bool critical) {
+bool ShowNotice(const std::string& text, bool critical) {
   if (g_notify_hook) {
     g_notify_hook(text, critical);
-    return;
+    return true;
   }
   Uint32 flags = critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-  if (SDL_ShowSimpleMessageBox(flags, g_title.c_str(), text.c_str(), nullptr) != 0) {
-    std::fprintf(stderr, "%s: %s\n", g_title.c_str(), text.c_str());
-  }
+  return SDL_ShowSimpleMessageBox(flags, g_title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+void Notify(const std::string& text, bool critical) {
+  if (!ShowNotice(text, critical)) std::fprintf(stderr, "%s: %s\n", g_title.c_str(), text.c_str());
 }
 
 void SetNotifyHook(std::function<void(const std::string&, bool)> hook) {

@@ -29,10 +29,13 @@ std::string DocumentsFolder();
 void Print(const std::string& text);
 
 // Shows a modal notice with the application title and one "OK" button; returns when it is
-// closed (at once when no notice can be shown).
+// closed. Where no notice can be shown, the title and the text go to standard error instead.
 void Notify(const std::string& text, bool critical);
 
-// Replaces what Notify does (tests; nullptr restores the system notice).
+// Notify without the fallback: false at once, with nothing printed, when no notice can be shown.
+bool ShowNotice(const std::string& text, bool critical);
+
+// Replaces what Notify and ShowNotice do (tests; nullptr restores the system notice).
 void SetNotifyHook(std::function<void(const std::string& text, bool critical)> hook);
 
 // The bytes of memory the program holds allocated from the heap (0 where that is not known).

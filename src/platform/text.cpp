@@ -133,10 +133,6 @@ std::string RgbToHex(int red, int green, int blue) {
   return text;
 }
 
-float StringToFloat(std::string_view text) {
-  return static_cast<float>(StringToDouble(text));
-}
-
 int32_t TruncToInt(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();

@@ -33,9 +33,6 @@ double StringToDouble(std::string_view text);
 // The six upper-case hexadecimal digits of the channels' low bytes, red first ("0AFFAB").
 std::string RgbToHex(int red, int green, int blue);
 
-// StringToDouble rounded to the nearest float.
-float StringToFloat(std::string_view text);
-
 // The decimal number that begins a text: leading white space, an optional sign, digits with an
 // optional fraction and an optional exponent ("e", a sign, digits), read like atof in the C
 // locale; 0 when the text does not begin with one. Only that form is read: "inf" and "nan" give

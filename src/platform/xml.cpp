@@ -3,6 +3,7 @@
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>
+#include <libxml/xmlversion.h>
 
 #include "platform/files.h"
 #include "platform/xml_internal.h"
@@ -18,6 +19,13 @@ struct TXmlReaderData {
 
 namespace {
 
+// What an error handler is given: libxml2 2.12 made it a pointer to a constant error.
+#if LIBXML_VERSION >= 21200
+using TXmlErrorArg = const xmlError*;
+#else
+using TXmlErrorArg = xmlErrorPtr;
+#endif
+
 // "line N: " and the parser's message without its line end.
 std::string ErrorText(const xmlError* error) {
   if (!error) return "";
@@ -32,7 +40,7 @@ void KeepFirstError(std::string& kept, const xmlError* error) {
 }
 
 // Parse errors are the caller's to report: the reader keeps the first one and prints nothing.
-void KeepError(void* data, xmlErrorPtr error) {
+void KeepError(void* data, TXmlErrorArg error) {
   KeepFirstError(static_cast<TXmlReaderData*>(data)->error, error);
 }
 
@@ -58,7 +66,7 @@ void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xml
 }
 
 // The tree parser's errors, kept as the reader's are.
-void KeepTreeError(void* context, xmlErrorPtr error) {
+void KeepTreeError(void* context, TXmlErrorArg error) {
   KeepFirstError(static_cast<TreeParse*>(static_cast<xmlParserCtxtPtr>(context)->_private)->error,
                  error);
 }

@@ -236,6 +236,30 @@ TEST_F(Presentation, PanelsLaidOutAtTheOriginLineUpWithTheSplash) {
   EXPECT_EQ(button->gY, button_y);
 }
 
+// A tuning colour that is no colour (the texts hidden, the buttons dark) says so before the log
+// is on, and is used as it reads.
+TEST_F(Presentation, TuningColoursThatAreNoColoursAreReported) {
+  Tuning(
+      "colpanel=1b4f85\r\ncolbutton=1f86d0ff\r\ncoltext=abc\r\ncol4=ffffff\r\n"
+      "colwall=$d000c8\r\n");
+  const std::string file = data_ / "Settings/Engine.ini";
+  testing::internal::CaptureStdout();
+  RunSteps("CDEFCOL1", "CCOLWALL");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "WARNING! >>>>>>>>>>>> " + file +
+                ": colbutton=\"1f86d0ff\" is not a colour of six hexadecimal digits\r\n"
+                "WARNING! >>>>>>>>>>>> " +
+                file +
+                ": coltext=\"abc\" is not a colour of six hexadecimal digits\r\n"
+                "WARNING! >>>>>>>>>>>> " +
+                file +
+                ": colwall=\"$d000c8\" is not a colour of \"$\" and eight hexadecimal digits; "
+                "it reads as $00D000C8\r\n");
+  EXPECT_EQ(CDEFCOL2, "1f86d0ff");
+  EXPECT_EQ(CDEFCOL3, "abc");
+  EXPECT_EQ(CCOLWALL, "$d000c8");
+}
+
 TEST_F(Presentation, TheGameWindowAsAskedFor) {
   struct Request {
     int width, height, depth, hertz, flags;

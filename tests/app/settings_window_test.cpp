@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -23,6 +24,7 @@
 #include "platform/locale.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "support/test_support.h"
 
 using vqtest::ReadFile;
@@ -88,8 +90,8 @@ class SettingsWindowTest : public testing::Test {
   }
   std::string settings() const { return save_ / "Settings/Settings.ini"; }
   // Runs the settings window where it must end the program before its first frame, with status
-  // 255 and the settings file as it was saved; what it wrote on standard error, which the
-  // critical notice shows too.
+  // 255 and the settings file as it was saved; the message, which the critical notice shows and
+  // standard error holds once, with a line end.
   std::string EndsBeforeTheFirstFrame() const {
     std::string notice;
     SetNotifyHook([&](const std::string& text, bool critical) {
@@ -99,11 +101,12 @@ class SettingsWindowTest : public testing::Test {
     EXPECT_EQ(SettingsWindow(), 255);
     const std::string err = testing::internal::GetCapturedStderr();
     SetNotifyHook(nullptr);
-    EXPECT_EQ(notice, err);
+    EXPECT_FALSE(notice.empty());
+    EXPECT_EQ(err, notice + "\n");
     EXPECT_EQ(ended_, 255);
     EXPECT_EQ(frames_, 0);
     EXPECT_EQ(ReadFile(settings()), kSaved);
-    return err;
+    return notice;
   }
   // A click on the gadget's middle from the frame on: the pointer moves there, then the left
   // button goes down and up in the next two frames.
@@ -250,33 +253,43 @@ TEST_F(SettingsWindowTest, TheWindowAsItStartsAndWithoutADisplayMode) {
 TEST_F(SettingsWindowTest, WithoutTheLanguageFileTheProgramEndsBeforeTheFirstFrame) {
   vqtest::TempDir empty;
   gAppLoc = empty.path();
-  EXPECT_EQ(EndsBeforeTheFirstFrame(),
-            "blf file '" + empty.path() + "Languages/VQ.blf' not found");
+  EXPECT_EQ(EndsBeforeTheFirstFrame(), "blf file '" + empty.path() + "Languages/VQ.blf' not found");
 }
 
-// A broken language or menu file ends the program with a message that names it, where it would
-// otherwise open a window of texts shown as keys or of buttons that do nothing.
+// A broken or missing language or menu file ends the program with a message that names it,
+// where it would otherwise open a window of texts shown as keys or of buttons that do nothing.
 TEST_F(SettingsWindowTest, ABrokenLanguageOrMenuFileEndsTheProgramNamingIt) {
   namespace fs = std::filesystem;
+  auto cut = [](const std::string& s) { return s.substr(0, s.size() / 2); };
+  auto rename = [](const char* from, const char* to) {
+    return [from, to](const std::string& s) {
+      std::string changed = s;
+      return changed.replace(changed.find(from), std::strlen(from), to);
+    };
+  };
   struct Case {
     const char* file;                                       // below the data folder
-    std::function<std::string(const std::string&)> change;  // the file's new content
-    const char* message;  // how the message begins after the file's path
+    std::function<std::string(const std::string&)> change;  // its new content; none deletes it
+    const char* message;  // how the message begins, "@" standing for the file's path
   } cases[] = {
-      {"Languages/VQ.blf", [](const std::string& s) { return s.substr(0, s.size() / 2); },
-       "' cannot be read: line "},
-      {"Skin/Screens/start.xml", [](const std::string& s) { return s.substr(0, s.size() / 2); },
-       "' cannot be read: line "},
-      {"Skin/Screens/start.xml",
-       [](const std::string& s) {
-         std::string changed = s;
-         return changed.replace(changed.find("pan_start"), 9, "pan_nosuch");
-       },
-       "' names the panel 'pan_nosuch', which no panel file holds"},
-      {"Skin/Fonts/Fonts.xml", nullptr, "' not found"},
+      {"Languages/VQ.blf", cut, "blf file '@' cannot be read: line "},
+      {"Skin/Screens/start.xml", cut, "skin file '@' cannot be read: line "},
+      {"Skin/Screens/start.xml", rename("pan_start", "pan_nosuch"),
+       "skin file '@' names the panel 'pan_nosuch', which no panel file holds"},
+      {"Skin/Fonts/Fonts.xml", nullptr, "skin file '@' not found"},
+      // The settings window's screen and the game's: the game would start with no menu.
+      {"Skin/Screens/start.xml", nullptr,
+       "skin file '@' not found: no file holds the screen 'screen_start'"},
+      {"Skin/Screens/settings.xml", nullptr,
+       "skin file '@' not found: no file holds the screen 'screen_settings'"},
+      {"Skin/Screens/editor.xml", rename("screen_editor", "screen_edit"),
+       "skin file '@' holds no screen 'screen_editor', nor does any other file"},
+      // A panel the game binds that no screen lists: the message box.
+      {"Skin/Panels/common.xml", rename("pan_messageboxfore", "pan_otherbox"),
+       "no panel file holds the panel 'pan_messageboxfore'"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(std::string(c.file) + ": " + c.message);
     TearDown();
     SetUp();
     vqtest::TempDir data;
@@ -287,12 +300,11 @@ TEST_F(SettingsWindowTest, ABrokenLanguageOrMenuFileEndsTheProgramNamingIt) {
     else
       fs::remove(data / c.file);
     gAppLoc = data.path();
-    const std::string err = EndsBeforeTheFirstFrame();
+    const std::string message = EndsBeforeTheFirstFrame();
     const bool skin = std::string(c.file).rfind("Skin/", 0) == 0;
-    const std::string begins =
-        (skin ? "The game's menus cannot be built:\nskin file '" : "blf file '") + data / c.file +
-        c.message;
-    EXPECT_EQ(err.substr(0, begins.size()), begins) << err;
+    const std::string begins = (skin ? "The game's menus cannot be built:\n" : "") +
+                               ReplaceAll(c.message, "@", data / c.file);
+    EXPECT_EQ(message.substr(0, begins.size()), begins) << message;
   }
 }
 

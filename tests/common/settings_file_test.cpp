@@ -165,6 +165,78 @@ TEST_F(SettingsFile, ValuesThatAreNoNumbersOrOutOfBoundsAreReportedOnce) {
       "WARNING! >>>>>>>>>>>> " + file_ + ": panalpha=\"half\" is not a number; it reads as 0\r\n");
 }
 
+// The WARNING lines the log holds.
+std::vector<std::string> Warnings(const LogCapture& log) {
+  std::vector<std::string> warnings;
+  for (const std::string& line : log.lines())
+    if (line.rfind("WARNING! >>>>>>>>>>>> ", 0) == 0) warnings.push_back(line);
+  return warnings;
+}
+
+// A colour that does not give the colour it is written as says so once; the text is given as
+// it stands, for the GUI and the walls to read as they do.
+TEST_F(SettingsFile, ColoursThatAreNoColoursAreReportedOnce) {
+  WriteFile(file_,
+            "fine=1b4f85\r\nshort=abc\r\nlong=1f86d0ff\r\nletters=zz00ff\r\nblank=eaf6ff \r\n"
+            "empty=\r\nwallfine=$d000c8ff\r\nwallblank= $D000C8FF \r\nwallshort=$d000c8\r\n"
+            "wallbare=d000c8ff\r\n");
+  constexpr TColourForm kSix = TColourForm::kSixDigits, kPacked = TColourForm::kPacked;
+  const std::string kNotSix = "is not a colour of six hexadecimal digits";
+  const std::string kNotPacked = "is not a colour of \"$\" and eight hexadecimal digits";
+  struct Case {
+    const char* key;
+    TColourForm form;
+    const char* text;     // what the reader gives
+    std::string warning;  // what follows the file's name, or "" for none
+  } cases[] = {
+      {"fine", kSix, "1b4f85", ""},
+      {"short", kSix, "abc", ": short=\"abc\" " + kNotSix},
+      {"long", kSix, "1f86d0ff", ": long=\"1f86d0ff\" " + kNotSix},
+      {"letters", kSix, "zz00ff", ": letters=\"zz00ff\" " + kNotSix + "; it reads as 0000FF"},
+      {"blank", kSix, "eaf6ff ", ": blank=\"eaf6ff \" " + kNotSix},
+      {"empty", kSix, "", ": empty=\"\" " + kNotSix},
+      {"wallfine", kPacked, "$d000c8ff", ""},
+      {"wallblank", kPacked, " $d000c8ff ", ""},
+      {"wallshort", kPacked, "$d000c8",
+       ": wallshort=\"$d000c8\" " + kNotPacked + "; it reads as $00D000C8"},
+      {"wallbare", kPacked, "d000c8ff",
+       ": wallbare=\"d000c8ff\" " + kNotPacked + "; it reads as $00000000"},
+      {"missing", kSix, "", ""},  // logged as not found, no warning
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    for (int read = 0; read < 2; ++read)
+      EXPECT_EQ(LoadVariableColour(file_, c.key, c.form), c.text) << c.key;
+    if (!c.warning.empty())
+      EXPECT_EQ(Warnings(log),
+                std::vector<std::string>{"WARNING! >>>>>>>>>>>> " + file_ + c.warning});
+    else
+      EXPECT_TRUE(Warnings(log).empty()) << c.key;
+  }
+}
+
+// What was said of a file holds while it keeps its content: written anew, it is read and
+// reported afresh, and another file with the same lines has its own warnings.
+TEST_F(SettingsFile, AFileWrittenAnewIsReportedAfresh) {
+  const std::string other = dir_ / "Other.ini";
+  struct Step {
+    const char* file;     // "" for file_
+    const char* content;  // nullptr: as it is
+    size_t warnings;
+  } steps[] = {
+      {"", "laps=fast\r\n", 1},           {"", nullptr, 0},
+      {"", "laps=fast\r\nmore=1\r\n", 1}, {"", "laps=fast\r\nmore=1\r\n", 0},
+      {"Other.ini", "laps=fast\r\n", 1},  {"", "laps=fast\r\n", 1},
+  };
+  for (const Step& s : steps) {
+    const std::string path = *s.file ? other : file_;
+    if (s.content) WriteFile(path, s.content);
+    LogCapture log;
+    LoadVariable(path, "laps", 1, 5);
+    EXPECT_EQ(Warnings(log).size(), s.warnings) << path << " " << (s.content ? s.content : "");
+  }
+}
+
 TEST(ValidateMinMax, Table) {
   int32_t v = 5;
   ValidateMinMax(v, 0, 3);

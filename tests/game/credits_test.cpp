@@ -50,7 +50,7 @@ TEST(Credits, TheEmbeddedTextOrTheEndOfTheProgram) {
   SetEndProgramHook([&](int status) { ended = status; });
   testing::internal::CaptureStderr();
   LoadCredits("incbin::Inc/NoCredits.txt");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file: Credits.txt");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file: Credits.txt\n");
   SetNotifyHook(nullptr);
   SetEndProgramHook(nullptr);
   EXPECT_EQ(notice, "Could not open file: Credits.txt");

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/locale.h"
+#include "platform/text.h"
 #include "support/shipped_gui_support.h"
 #include "support/test_support.h"
 
@@ -136,6 +137,25 @@ TEST_F(ShippedGui, ThirteenScreensInLowerCaseListOnlyPanelsThatExist) {
     ASSERT_EQ(s->gPanels.size(), panels.size()) << file;
     for (size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(s->gPanels[i]->gName, panels[i]) << file;
   }
+}
+
+// Start-up stops when a screen the game shows is missing, naming the file that should hold it:
+// the list holds every screen the code shows, each in the file it names.
+TEST_F(ShippedGui, TheScreensTheGameNeedsAreThoseItShowsInTheFilesItNames) {
+  std::set<std::string> needed = {"screen_settings"};
+  for (const ScreenFile& s : kScreenFiles) {
+    needed.insert(std::string(s.screen));
+    const std::string text = ReadText(vqtest::ShippedSkinDir() + "/" + std::string(s.file));
+    EXPECT_EQ(Matches(text, "<screen name=\"([^\"]*)\""),
+              std::vector<std::string>{std::string(s.screen)})
+        << s.file;
+  }
+  EXPECT_EQ(needed, std::set<std::string>(std::begin(kScreens), std::end(kScreens)));
+  std::set<std::string> shown;
+  for (const fs::path& file : FilesBelow(fs::path(VQ_SOURCE_DIR) / "src", ".cpp"))
+    for (const std::string& call : Matches(ReadText(file), R"re(qel_SetScreen\(([^;]*);)re"))
+      for (const std::string& name : Matches(call, R"re("(\w+)")re")) shown.insert(name);
+  EXPECT_EQ(shown, needed);
 }
 
 TEST_F(ShippedGui, TheExitPanelIsOnExactlyTheSevenScreensWhereItMeansSomething) {
@@ -499,6 +519,20 @@ TEST_F(LanguageFile, EveryKeyTheGameLooksUpHasATextInEveryLanguage) {
     }
 }
 
+// A key is either a tag ("CMESSAGE_...", "gui_...", "key_...") or the English text itself, so
+// that a text missing in a language still reads as English. Letter case aside: a few keys keep
+// the capitals the code asks for while the text is written as a sentence ("Very Low").
+TEST_F(LanguageFile, EveryKeyIsATagOrItsEnglishText) {
+  const std::vector<std::string> keys =
+      Matches(ReadText(vqtest::DataDir() + "Languages/VQ.blf"), "<tag name=\"([^\"]*)\"");
+  ASSERT_GT(keys.size(), 200u);
+  const std::regex tag("^[A-Za-z]+_.");
+  for (const std::string& key : keys) {
+    if (std::regex_search(key, tag)) continue;
+    EXPECT_TRUE(EqualsNoCase(LocaleText(key, "en"), key)) << key;
+  }
+}
+
 TEST_F(LanguageFile, MessagesWithANameShowItAndEveryLanguageHasItsFlagAndName) {
   for (const std::string& lang : languages_) {
     for (const char* key : {"CMESSAGE_DELETE", "CMESSAGE_TRACKNOTLOADED"})
@@ -567,7 +601,7 @@ TEST(GuiTexts, EveryCaptionFitsItsGadgetInEveryLanguage) {
     // server and when no list came; the column's text starts 3 pixels in.
     auto* board = dynamic_cast<qel_TTable*>(qel_GetGadget("pan_leaderboard/tbl_leaderboard"));
     SetImageFont(board->gFont);
-    for (const char* key : {"Waiting for the server", "CMESSAGE_CANNOTCONNECT"})
+    for (const char* key : {"Waiting for server...", "CMESSAGE_CANNOTCONNECT"})
       EXPECT_LE(TextWidth(LocaleText(key)), board->gColumns[1]->gWidth - 3 - 6)
           << lang << " " << key;
     qel_TGadget* combo = qel_GetGadget("pan_settings/cmb_screen");

@@ -204,8 +204,14 @@ TEST_F(LeaderboardScreenTest, WhileTheListIsAwaitedTheScreenDrawsAndIgnoresClick
   int waiting = 0, listed = 0;
   Click(btn_Leaderboard_Refresh);
   Click(btn_Leaderboard_OK);
+  // The label still holds the last visit's time: the wait must show this race's.
+  TCar::list.front()->bestlaptime = 62500;
+  lbl_Leaderboard_Time->SetText(LocaleText("Your Time") + ": 00:59:000");
+  const std::string kTime = LocaleText("Your Time") + ": 01:02:500";
+  Strings times;
   EveryFrame([&] {
     if (vqtest::LeaderboardWaiting()) {
+      times.push_back(lbl_Leaderboard_Time->GetText());
       // The held list comes once both clicks have been made on the waiting screen.
       if (++waiting == 10) server_.Release();
     } else if (Table() == kAnnaBob && ++listed == 3) {
@@ -214,6 +220,7 @@ TEST_F(LeaderboardScreenTest, WhileTheListIsAwaitedTheScreenDrawsAndIgnoresClick
   });
   EXPECT_EQ(SetUpScreen_Leaderboards(), 0);
   EXPECT_GE(waiting, 10);
+  EXPECT_EQ(times, Strings(times.size(), kTime));
   // Neither click acted: one request, and the screen ended on the OK of the list's third frame.
   EXPECT_EQ(Requests(), Strings{"list"});
   EXPECT_EQ(listed, 3);

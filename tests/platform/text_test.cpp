@@ -75,9 +75,8 @@ void ExpectReadsLikeAtof() {
       {"0x1p3", 8.0}, {"0X1.8", 1.5},    {"1.5.2", 1.5},      {"1e", 1.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.want) << c.text;
-  EXPECT_FLOAT_EQ(StringToFloat("0.25"), 0.25f);
-  EXPECT_TRUE(std::isnan(StringToFloat("nan")));
-  EXPECT_TRUE(std::isinf(StringToFloat("-inf")));
+  EXPECT_TRUE(std::isnan(StringToDouble("nan")));
+  EXPECT_TRUE(std::isinf(StringToDouble("-inf")));
   EXPECT_TRUE(std::isinf(StringToDouble(" INFINITY")));
 }
 
@@ -103,7 +102,7 @@ void ExpectDecimals() {
 }
 }  // namespace
 
-TEST(Text, StringToFloatReadsLikeAtof) {
+TEST(Text, StringToDoubleReadsLikeAtof) {
   ExpectReadsLikeAtof();
 }
 

@@ -67,7 +67,7 @@ void LeaderboardServer::ClearRequests() {
 
 bool LeaderboardWaiting() {
   return tbl_Leaderboard && tbl_Leaderboard->CountItems() == 1 &&
-         tbl_Leaderboard->GetText(0, 1) == LocaleText("Waiting for the server");
+         tbl_Leaderboard->GetText(0, 1) == LocaleText("Waiting for server...");
 }
 
 int ClosedPort() {

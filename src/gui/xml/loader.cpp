@@ -243,6 +243,21 @@ const std::vector<std::string>& qel_XmlFaults() {
   return qel_Context().xml_faults;
 }
 
+int qel_NeedScreen(const std::string& name, const std::string& file) {
+  if (qel_GUI::GetScreen(name)) return 0;
+  const std::string path = qel_Context().gSkin + "/" + file;
+  if (FileType(ResolvePath(path)) == 1)
+    Fault("skin file '" + path + "' holds no screen '" + name + "', nor does any other file");
+  else
+    Fault("skin file '" + path + "' not found: no file holds the screen '" + name + "'");
+  return 0;
+}
+
+int qel_NeedPanel(const std::string& name) {
+  if (!qel_GUI::GetPanel(name)) Fault("no panel file holds the panel '" + name + "'");
+  return 0;
+}
+
 int qel_ParseGUI() {
   qel_ParseFonts();
   qel_ParsePanels();

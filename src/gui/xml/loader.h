@@ -12,8 +12,9 @@
 //
 // No failure stops the loading: an unreadable file is passed over, a parse error ends that
 // file, and what was made before it stays. Each such fault is kept for the program to act on
-// (qel_XmlFaults), as is a screen's reference to a panel that no file holds; a font that cannot
-// be loaded, and a font without a name, are WARNING lines.
+// (qel_XmlFaults), as is a screen's reference to a panel that no file holds, and a screen or a
+// panel that the program says it needs (qel_NeedScreen, qel_NeedPanel) and no file gave; a font
+// that cannot be loaded, and a font without a name, are WARNING lines.
 #pragma once
 
 #include <string>
@@ -31,8 +32,17 @@ int qel_XML_AddGadget(const std::string& name, qel_TParseFunction function);
 int qel_ParseGUI();
 // The faults of the files read so far, in the order found, one text each: "skin file '<path>'"
 // and what is wrong ("not found", "cannot be opened", "cannot be read: line N: <the parser's
-// message>", or the panel that a screen names and no file holds). Empty when all was well.
+// message>", or the panel that a screen names and no file holds), then those of the screens and
+// panels needed and not given. Empty when all was well.
 const std::vector<std::string>& qel_XmlFaults();
+
+// Once the files are read, for a program that cannot go on without them: a fault when no file
+// gave the screen, naming the file below the skin folder that should hold it ("skin file
+// '<path>' not found: no file holds the screen '<name>'", or "... holds no screen '<name>', nor
+// does any other file" when that file is there), or when no file gave the panel ("no panel file
+// holds the panel '<name>'"). Names compare ignoring letter case. 0.
+int qel_NeedScreen(const std::string& name, const std::string& file);
+int qel_NeedPanel(const std::string& name);
 
 // Reads only the fonts file; 0.
 int qel_ParseFonts();
