@@ -1,8 +1,7 @@
 // The real game asked to end from outside, as a window manager's close button, the system's
 // SIGTERM or a closed terminal's SIGHUP asks it: on the start screen, during a race and in the
-// editor. Each time the game ends
-// within a few seconds with status 0, logs "End Program" last, keeps its database whole and, for
-// the race, stores nothing of it.
+// editor. Each time the game ends within a few seconds with status 0, logs "End Program" last,
+// keeps its database whole and, for the race, stores nothing of it.
 #include <gtest/gtest.h>
 
 #include <csignal>
