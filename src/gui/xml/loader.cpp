@@ -246,7 +246,7 @@ const std::vector<std::string>& qel_XmlFaults() {
 int qel_NeedScreen(const std::string& name, const std::string& file) {
   if (qel_GUI::GetScreen(name)) return 0;
   const std::string path = qel_Context().gSkin + "/" + file;
-  if (FileType(ResolvePath(path)) == 1)
+  if (FileType(path) == 1)
     Fault("skin file '" + path + "' holds no screen '" + name + "', nor does any other file");
   else
     Fault("skin file '" + path + "' not found: no file holds the screen '" + name + "'");
