@@ -1,7 +1,7 @@
 // The race loop: fixed steps under a clock that moves on every presented frame, what each mode
-// draws, the race keys and the pause, the end of a race (estimates, points, the lap record's row
-// and its holder's name, the verdict, a quit from the pause menu), the laps of each race type, a
-// refused track, and a whole race from the ship screen's Race to the stored record.
+// draws, the race keys and the pause, the end of a race (estimates, points, the verdict, a quit
+// from the pause menu), the laps of each race type, a refused track, and a whole race from the
+// ship screen's Race to the stored record. The lap record's prompt is in race_quit_test.cpp.
 #include "game/race_loop.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "race/particle.h"
 #include "race/weapon.h"
 #include "race/weapon_mine.h"
+#include "race_loop_fixture.h"
 #include "render/star.h"
 #include "render/star_field.h"
 #include "support/audio_support.h"
@@ -43,51 +44,7 @@
 
 namespace {
 
-constexpr int kEscape = 27, kEnter = 13, kLeftControl = 162, kBackspace = 8;
-
-// The front end over a race world: the shipped GUI, the twelve ships and the track, with the
-// front end's clock (it moves only when a frame is presented).
-class RaceLoopTest : public vqtest::SoundFrontEndTest {
- protected:
-  void SetUp() override {
-    vqtest::SoundFrontEndTest::SetUp();
-    world_ = std::make_unique<vqtest::HeadlessRace>();
-    db_ = std::make_unique<vqtest::TemplateDb>();
-    SetClockSource([this] { return now_; });
-    update_time = 16;
-    gStartTime = 0;
-    gMillisecs = now_;
-    execution_time = 0;
-    gDebugMode = 0;
-    gRaceType = kRaceNormal;
-  }
-  void TearDown() override {
-    SetControlSource(nullptr);
-    db_.reset();
-    world_.reset();
-    stars.reset();
-    execution_time = 0;
-    gDebugMode = 0;
-    OpMap = 1;
-    vqtest::SoundFrontEndTest::TearDown();
-  }
-
-  // A race on Test_Track at easy, still on the grid, the first ship the player's.
-  void StartGrid() {
-    ASSERT_TRUE(world_->Start("Test_Track", 1, 1, 7, {.pads = true, .race_type = 1, .grid = true}));
-    TCar::SetHumanRacer(1);
-    gMillisecs = now_;
-    track->racestarttime = gMillisecs;
-  }
-
-  // Ends the run at the next logic step (the tournament standings' continue does nothing else).
-  static void EndRun() {
-    qel_CreateEvent(qel_TEvent::GADGETSELECT, btn_TournamentInfoContinue, 0, 0, 0);
-  }
-
-  std::unique_ptr<vqtest::HeadlessRace> world_;
-  std::unique_ptr<vqtest::TemplateDb> db_;  // a file of our own, for a second connection
-};
+using namespace racetest;
 
 // A particle that never fades and moves one unit a step: its x counts the logic steps.
 float StepCounter() {
@@ -491,141 +448,6 @@ TEST_F(RaceLoopTest, TheRaceInformationShowsPlacesTimesAndLapsOrPointsWithThePla
   racenum = 0;
 }
 
-// The records row of the track, or "none".
-std::string RecordRow(const std::string& name) {
-  auto rows = vqtest::QueryColumn(
-      db, "SELECT laprecord || '|' || lapholder AS v FROM records WHERE trackname = '" + name + "'",
-      "v");
-  return rows.empty() ? "none" : rows.front();
-}
-
-TEST_F(RaceLoopTest, QuitStoresTheRecordRowAndAskesThePlayersNameUntilItFits) {
-  StartGrid();
-  TCar* player = TCar::SelectHumanCar();
-  track->mode = TTrack::kRacing;
-
-  // A first race without a lap: a row of no record.
-  track->laprecord = 0;
-  track->lapholder = "";
-  track->Quit();
-  EXPECT_EQ(RecordRow("Test_Track"), "0|");
-  EXPECT_EQ(track->mode, TTrack::kEnded);
-
-  // A computer ship's record: no prompt, its name stored.
-  const std::string computer = TCar::SelectById(5)->name;
-  track->laprecord = 31000;
-  track->lapholder = computer;
-  track->Quit();
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(RecordRow("Test_Track"), "31000|" + computer);
-
-  // The player's record: 1 character asks again, 13 are cut to 12.
-  std::vector<std::string> typed = {"A", "ABCDEFGHIJKLM"};
-  size_t next = 0;
-  int answered_at = -10;
-  std::string shown_again;
-  EveryFrame([&] {
-    // A box follows the last at once; the Enter takes effect at the next frame.
-    if (!vqtest::MessageBoxOpen() || frames_ - answered_at < 3) return;
-    answered_at = frames_;
-    const std::string text = lbl_MessageBox_Description->GetText();
-    // One Enter ends the typing and answers the prompt.
-    const bool prompt = text == LocaleText("CMESSAGE_NEWRECORD");
-    if (!prompt || boxes_.empty() || boxes_.back() != text) {
-      boxes_.push_back(text);
-      if (prompt) {
-        if (next == 1) shown_again = txt_MessageBox_Txt->GetText();
-        txt_MessageBox_Txt->SetText(next < typed.size() ? typed[next++] : "Enough");
-      }
-    }
-    vqtest::PressKey(kEnter);
-  });
-  track->laprecord = 30000;
-  track->lapholder = player->name;
-  track->Quit();
-  ASSERT_EQ(boxes_.size(), 3u);  // the prompt, too short, the prompt
-  EXPECT_EQ(boxes_[1], LocaleText("CMESSAGE_NAMETOOSHORT"));
-  EXPECT_EQ(shown_again, "A");
-  EXPECT_EQ(RecordRow("Test_Track"), "30000|ABCDEFGHIJKL");
-
-  // A write refused by another connection's lock keeps the old row.
-  TSQLiter other;
-  ASSERT_EQ(other.Open(db_->path()), kSqlOk);
-  ASSERT_EQ(other.Query("BEGIN EXCLUSIVE;"), kSqlOk);
-  track->laprecord = 29000;
-  track->lapholder = computer;
-  track->Quit();
-  other.Query("ROLLBACK;");
-  other.Close();
-  EXPECT_EQ(RecordRow("Test_Track"), "30000|ABCDEFGHIJKL");
-
-  // A track without a name writes no row.
-  track->name = "";
-  track->Quit();
-  EXPECT_EQ(RecordRow(""), "none");
-}
-
-// The characters of the field's text that its next frame shows, wholly or in part.
-std::string ShownText(const qel_TTextField& field) {
-  const TImageFont font = GetImageFont();
-  SetImageFont(field.gFont);
-  const std::u32string chars = Utf8Decode(field.GetText());
-  const int view = static_cast<int>(field.gW) - 4;
-  std::string shown;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    const int left = field.gTX + TextWidth(Utf8Encode(chars.substr(0, i)));
-    const int right = field.gTX + TextWidth(Utf8Encode(chars.substr(0, i + 1)));
-    if (right > 0 && left < view) shown += Utf8Encode(chars.substr(i, 1));
-  }
-  SetImageFont(font);
-  return shown;
-}
-
-// A long name was typed in an earlier prompt (the leaderboard's, say) and stays in the field. At
-// the record's prompt the player takes it back with Backspace until the field shows none of it,
-// types a new name and presses Return: the record keeps the name the field showed.
-TEST_F(RaceLoopTest, TheRecordKeepsTheNameTheFieldShowedWhenReturnTookIt) {
-  StartGrid();
-  TCar* player = TCar::SelectHumanCar();
-  track->mode = TTrack::kRacing;
-  const std::string long_name(60, 'x');
-  txt_MessageBox_Txt->SetText("");
-  txt_MessageBox_Txt->SetCursor(0);
-  Then([&] {
-    for (char c : long_name) InjectChar(static_cast<uint32_t>(c));
-  });
-  Then([] { vqtest::PressKey(kEnter); });
-  ASSERT_EQ(DoMessage("CMESSAGE_UPLOADNAME", kNotice, "", "", "", 1), 1);
-  ASSERT_EQ(txt_MessageBox_Txt->GetText(), long_name);
-  ASSERT_LT(txt_MessageBox_Txt->gTX, 0) << "the name fits the field: nothing is scrolled";
-
-  size_t backspaces = 0;
-  bool typed = false;
-  std::string shown_at_return = "none";
-  EveryFrame([&] {
-    if (!vqtest::MessageBoxOpen() ||
-        lbl_MessageBox_Description->GetText() != LocaleText("CMESSAGE_NEWRECORD") ||
-        shown_at_return != "none")
-      return;
-    const std::string shown = ShownText(*txt_MessageBox_Txt);
-    if (!typed && !shown.empty() && backspaces <= long_name.size()) {
-      vqtest::PressKey(kBackspace);
-      ++backspaces;
-    } else if (!typed) {
-      for (char c : std::string("Tester")) InjectChar(static_cast<uint32_t>(c));
-      typed = true;
-    } else {
-      shown_at_return = shown;
-      vqtest::PressKey(kEnter);
-    }
-  });
-  track->laprecord = 30000;
-  track->lapholder = player->name;
-  track->Quit();
-  EXPECT_EQ(shown_at_return, "Tester");
-  EXPECT_EQ(RecordRow("Test_Track"), "30000|" + shown_at_return);
-}
-
 // The game is asked to end (the window closed) a few frames into a race or an editor run, with
 // what else the player did in that frame. The run ends at once as Quit Race would, but keeps
 // nothing of the race; a race already over when the request comes keeps its record row.
@@ -899,42 +721,6 @@ TEST_F(RaceLoopTest, TheVerdictOfAnEliminatorOrSurvivalRaceGoesByThePlayersPlace
     EXPECT_EQ(boxes_,
               *c.key ? std::vector<std::string>{LocaleText(c.key)} : std::vector<std::string>{});
   }
-}
-
-TEST_F(RaceLoopTest, ANameOfTwoCharactersHoldsTheRecordAndAnUnbeatenRecordAsksForNone) {
-  StartGrid();
-  TCar* player = TCar::SelectHumanCar();
-  track->mode = TTrack::kRacing;
-  // The names typed at each prompt, in turn.
-  const std::vector<std::string> typed = {"AB", "ABC", "ABCD"};
-  size_t next = 0;
-  int answered_at = -10;
-  EveryFrame([&] {
-    if (!vqtest::MessageBoxOpen() || frames_ - answered_at < 3) return;
-    answered_at = frames_;
-    const std::string text = lbl_MessageBox_Description->GetText();
-    if (boxes_.empty() || boxes_.back() != text) {
-      boxes_.push_back(text);
-      if (text == LocaleText("CMESSAGE_NEWRECORD"))
-        txt_MessageBox_Txt->SetText(typed[std::min(next++, typed.size() - 1)]);
-    }
-    vqtest::PressKey(kEnter);
-  });
-  track->laprecord = 30000;
-  track->lapholder = player->name;
-  track->Quit();
-  EXPECT_EQ(boxes_, std::vector<std::string>{LocaleText("CMESSAGE_NEWRECORD")});
-  EXPECT_EQ(RecordRow("Test_Track"), "30000|AB");
-
-  // The stored record again, still held under the ship's name (as a close request during the
-  // prompt leaves it): nobody beat it, so nobody is asked.
-  ASSERT_EQ(db.Query("UPDATE records SET lapholder = '" + player->name + "';"), kSqlOk);
-  boxes_.clear();
-  track->laprecord = 30000;
-  track->lapholder = player->name;
-  track->Quit();
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(RecordRow("Test_Track"), "30000|" + player->name);
 }
 
 TEST_F(RaceLoopTest, ARaceRunsTheOptionsLapsOr99AndAQuitRaceTypeKeepsTheCountItHad) {
