@@ -77,18 +77,20 @@ void qel_TTextField::Update(int x, int y) {
   if (MouseDown(1)) UpdateMouseDown(x, y);
   uint32_t first = GetChar();
   bool edited = false;
+  // How often the key was hit since the last frame: a slow frame may have counted several.
   auto key = [&](int code) {
-    if (KeyHit(code) == 0) return false;
+    const int hits = KeyHit(code);
+    if (hits == 0) return 0;
     gDiacritic = DIA_NONE;
     edited = true;
-    return true;
+    return hits;
   };
-  if (key(kLeft)) SetCursor(gCursor - 1);
-  if (key(kRight)) SetCursor(gCursor + 1);
+  for (int n = key(kLeft); n > 0; --n) SetCursor(gCursor - 1);
+  for (int n = key(kRight); n > 0; --n) SetCursor(gCursor + 1);
   if (key(kEnd)) SetCursor(Length());
   if (key(kHome)) SetCursor(0);
-  if (key(kBackspace)) TextBackspace();
-  if (key(kDelete)) TextDelete();
+  for (int n = key(kBackspace); n > 0; --n) TextBackspace();
+  for (int n = key(kDelete); n > 0; --n) TextDelete();
   if (key(kEnter))
     EndInput(kEnter);
   else if (key(kTab))

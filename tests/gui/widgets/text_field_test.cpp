@@ -119,6 +119,32 @@ TEST_F(TextField, AnEditScriptMovesTheCaretAndEnterReportsTheTextOnce) {
   DrainPosted();
 }
 
+// A slow frame, or a fast hand: every hit of an editing key counted within one frame acts.
+TEST_F(TextField, EachHitOfAnEditingKeyActsThoughSeveralComeInOneFrame) {
+  Frame(110, 110, true);
+  Step();
+  Type(U"abcdefgh");
+  Step();
+  struct Hits {
+    int key, times;
+    std::string text;
+    int caret;
+  };
+  const Hits script[] = {
+      {kBackspace, 3, "abcde", 5}, {kLeft, 4, "abcde", 1}, {kDelete, 2, "ade", 1},
+      {kRight, 5, "ade", 3},       {kHome, 2, "ade", 0},   {kEnd, 2, "ade", 3},
+  };
+  for (const Hits& h : script) {
+    SCOPED_TRACE(h.text + " after " + std::to_string(h.times) + " hits of " +
+                 std::to_string(h.key));
+    for (int i = 0; i < h.times; ++i) Hit(h.key);
+    Step();
+    EXPECT_EQ(field->GetText(), h.text);
+    EXPECT_EQ(field->gCursor, h.caret);
+  }
+  EXPECT_EQ(DrainPosted(), Events{});
+}
+
 TEST_F(TextField, AFieldInInputModeHoldsTheMouseUntilAReleaseOutsideEndsItWithoutAReport) {
   qel_TButton* ok = qel_CreateButton("btn_ok", "OK", 400, 100, 80, 30, panel);
   Frame(110, 110, true);
