@@ -17,6 +17,11 @@ namespace {
 sqlite3* Conn(void* db) {
   return static_cast<sqlite3*>(db);
 }
+
+// How long a statement waits for a lock that another connection holds (another copy of the game
+// on the same save folder) before it fails. The game's transactions are short, so a wait this
+// long means the other side is stuck; the window pauses for that moment only.
+constexpr int kBusyWaitMs = 1000;
 }  // namespace
 
 void StartDatabase() {
@@ -35,15 +40,18 @@ int TSQLiter::Open(const std::string& path, uint8_t flag) {
   Close();
   std::string file = path == ":memory:" ? path : NormalisePath(path);
   if (file != ":memory:") {
-    // SQLite would read a pipe (the file's or its journal's) until someone writes to it, and a
-    // folder or a device is no database either: only regular files are opened.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-      const std::string at = file + suffix;
-      struct stat st;
-      if (stat(at.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        open_error_ = "not a regular file: " + at;
-        return SQLITE_CANTOPEN;
-      }
+    // SQLite would read a pipe (the file's or a side file's) until someone writes to it, a
+    // folder or a device is no database either, and it keeps its side files beside the end of
+    // the file's links, where it refuses a link: a database is opened only where the save
+    // folder's rule lets every one of its files be written.
+    std::string why;
+    const std::string target = SaveFileTarget(file, &why);
+    bool usable = !target.empty();
+    for (const char* side : {"-journal", "-wal", "-shm"})
+      if (usable) usable = SideFileUsable(target + side, &why);
+    if (!usable) {
+      open_error_ = why;
+      return SQLITE_CANTOPEN;
     }
     // A link is a file found, also one whose target is not there yet.
     struct stat st;
@@ -58,6 +66,7 @@ int TSQLiter::Open(const std::string& path, uint8_t flag) {
     sqlite3_close(conn);
     return rc;
   }
+  sqlite3_busy_timeout(conn, kBusyWaitMs);
   db_ = conn;
   return rc;
 }

@@ -36,9 +36,11 @@ class TSQLiter {
 
   // Opens the database file, created empty when absent; with flag 0 a missing file (other than
   // ":memory:"; a link counts as a file) is first announced by the notice "no database file
-  // found:", a line feed and the path. A path (or its journal's path) at which stands something
-  // else than a regular file is not opened and gives kSqlCantOpen. An open connection is closed
-  // first. SQLite's result code (0 when open).
+  // found:", a line feed and the path. A file that SaveFileTarget refuses, or one beside whose
+  // link target a side file (-journal, -wal, -shm) is not SideFileUsable, is not opened and
+  // gives kSqlCantOpen, with why in ErrorText. An open connection is closed first. A statement
+  // that meets another connection's lock waits a moment for it before it fails with kSqlBusy.
+  // SQLite's result code (0 when open).
   int Open(const std::string& path, uint8_t flag = 0);
 
   // Runs the statements of the text, reading no rows; 0 or SQLite's error code.

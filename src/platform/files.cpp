@@ -390,10 +390,85 @@ std::string LinkTarget(std::string path) {
   }
   return "";
 }
+}  // namespace
+
+std::string SaveFileTarget(const std::string& path, std::string* why) {
+  auto refuse = [why](const std::string& reason) {
+    if (why) *why = reason;
+    return std::string();
+  };
+  if (path.empty()) return refuse("no path");
+  const std::string target = LinkTarget(path);
+  if (target.empty()) return refuse("links that go round in a loop: " + path);
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return refuse("not a regular file: " + path);
+  return target;
+}
+
+bool SideFileUsable(const std::string& path, std::string* why) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return true;
+  if (S_ISREG(st.st_mode)) return true;
+  if (why) *why = (S_ISLNK(st.st_mode) ? "a link: " : "not a regular file: ") + path;
+  return false;
+}
+
+namespace {
+// The names a temporary file of dst may take, in turn. The game cannot tell a temporary file
+// left by a killed write from a file of the player's that has such a name, so it removes none:
+// names already taken are passed over, and once all are taken the write fails. Where the system
+// gives a file its name only when it is whole, no write leaves one behind.
+constexpr int kTempNames = 8;
+std::string TempName(const std::string& dst, int i) {
+  return dst + ".part" + (i == 0 ? std::string() : std::to_string(i));
+}
+
+// An open temporary file for dst: unnamed in dst's folder where the system allows (named once
+// whole, by NameTempFile), else under the first free name, made new.
+struct TempFile {
+  int fd = -1;
+  std::string name;  // "" while unnamed
+};
+TempFile OpenTempFile(const std::string& dst) {
+  TempFile tmp;
+  const std::string folder = ExtractDir(dst);
+  // Naming an unnamed file goes through /proc, as linking by descriptor needs privileges.
+  if (access("/proc/self/fd", X_OK) == 0) {
+    tmp.fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (tmp.fd >= 0) return tmp;
+  }
+  for (int i = 0; i < kTempNames; ++i) {
+    const std::string name = TempName(dst, i);
+    // O_EXCL never follows a link and never opens what stands there (a pipe would block).
+    tmp.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (tmp.fd >= 0) {
+      tmp.name = name;
+      return tmp;
+    }
+    if (errno != EEXIST) break;
+  }
+  return tmp;
+}
+
+// Gives an unnamed temporary file the first free name; true when it has one.
+bool NameTempFile(TempFile& tmp, const std::string& dst) {
+  if (!tmp.name.empty()) return true;
+  const std::string self = "/proc/self/fd/" + std::to_string(tmp.fd);
+  for (int i = 0; i < kTempNames; ++i) {
+    const std::string name = TempName(dst, i);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      tmp.name = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
 
 // Writes a file through a temporary file beside it: every write checked, flushed and synced to
 // disk, renamed over the destination and the folder synced, so the destination is either the old
-// file or the whole new one. The temporary file is removed on failure. True on success.
+// file or the whole new one. A failed write leaves no temporary file. True on success.
 // A link is written through to its target and stays a link. Only a regular file is replaced:
 // a folder, a device or a pipe at the path or at the end of its links stays as it is and the
 // write fails. A file that may not be written (one with no write permission at all counts so
@@ -401,34 +476,30 @@ std::string LinkTarget(std::string path) {
 // place would.
 bool ReplaceWith(const std::string& path, const std::function<bool(TStream&)>& write) {
   if (path.empty() || IsIncbinPath(path)) return false;
-  std::string dst = LinkTarget(WritePath(path));
+  const std::string dst = SaveFileTarget(WritePath(path));
   if (dst.empty()) return false;
   struct stat st;
-  if (stat(dst.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
-    if (access(dst.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-      return false;
-  }
-  std::string tmp = dst + ".part";
-  // The temporary file is always made new: a leftover of an earlier write (a file, or a link,
-  // which is never followed) goes first, and anything else standing there refuses the write.
-  unlink(tmp.c_str());
-  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+  if (stat(dst.c_str(), &st) == 0 &&
+      (access(dst.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+    return false;
+  TempFile tmp = OpenTempFile(dst);
+  FILE* f = tmp.fd >= 0 ? fdopen(tmp.fd, "wb") : nullptr;
   ForgetListings();
   if (!f) {
-    if (fd >= 0) {
-      close(fd);
-      unlink(tmp.c_str());
+    if (tmp.fd >= 0) {
+      close(tmp.fd);
+      if (!tmp.name.empty()) unlink(tmp.name.c_str());
     }
     return false;
   }
   FileStream out(f, true);
   bool ok = write(out) && !out.failed();
   if (ok) ok = out.Sync();
+  // An unnamed file is named while still open; closing it unnamed lets it go.
+  if (ok) ok = NameTempFile(tmp, dst);
   ok = out.Close() && ok;
-  if (ok) ok = std::rename(tmp.c_str(), dst.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
+  if (ok) ok = std::rename(tmp.name.c_str(), dst.c_str()) == 0;
+  if (!ok && !tmp.name.empty()) unlink(tmp.name.c_str());
   ForgetListings();
   if (!ok) return false;
   std::string folder = ExtractDir(dst);

@@ -114,12 +114,23 @@ int FileType(const std::string& path);
 // Creates one folder level (a trailing "/" is ignored); true when the folder exists afterwards.
 bool CreateDir(const std::string& path);
 
+// What a save file may be, for every writer of the save folder (the file layer, the database):
+// the file that a write to the path reaches, its symbolic links followed to their end, which
+// need not exist yet. "" when nothing may be written there, with why in *why: links that loop,
+// or something other than a regular file (a folder, a device, a pipe) at the end.
+std::string SaveFileTarget(const std::string& path, std::string* why = nullptr);
+
+// True when a file that lives beside a save file and goes with it (a database's journal) may be
+// made or used at the path: nothing stands there, or a regular file that is no link. Else false,
+// with why in *why.
+bool SideFileUsable(const std::string& path, std::string* why = nullptr);
+
 // Writes the bytes as the whole file through a temporary file beside it, synced to disk and
 // renamed over the old file, so a failed write keeps the old file and a crash leaves the old or
-// the new one whole. A symbolic link is written through to its target when that is a regular
-// file or not there yet; a folder, a device or a pipe (at the path or at the end of its links),
-// a file that may not be written, or one that has no write permission for anyone, is kept as it
-// is and gives false. True on success.
+// the new one whole. The temporary file is new (it has no name until it is whole, where the
+// system allows) and no file that stands beside it is ever removed. A symbolic link is written
+// through to its target when SaveFileTarget allows it; a file that may not be written, or one
+// that has no write permission for anyone, is kept as it is too and gives false. True on success.
 bool ReplaceFile(const std::string& path, const void* data, size_t size);
 
 // Copies a file (or an "incbin::" name) to a destination the way ReplaceFile writes, so a failed

@@ -227,29 +227,62 @@ TEST_F(StartUpTest, ALinkToASettingsFileNotThereYetGetsTheDefaults) {
 }
 
 // A database file that cannot be opened (a folder, a link to a pipe, a link to nowhere that
-// cannot be made) is named at start in an error line and one notice, and stays as it is; so does
-// a test track linked to a pipe, with its error line.
+// cannot be made, a database whose side files cannot be used, beside the end of its link or
+// in the save folder) is named at start in an error line and one notice, and stays as it is; so
+// does a test track linked to a pipe, with its error line.
 TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedIsNamedAtStartAndKept) {
   const std::string save = root_ / "home/Documents/Velquor/";
   const std::string file = save + "Database/VQ.db";
   const std::string track_file = save + "Tracks/Test_Track.trk";
+  const std::string good = root_ / "good.db";
   ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0644), 0);
+  WriteFile(root_ / "empty", "");
+  enum class Made { kFolder, kLink, kFile };
   struct Case {
     const char* what;
-    const char* target;  // of the link, or nullptr for a folder
+    Made made;
+    const char* target;  // of the link
+    std::string side;    // a side file made a link to `side_to`, "" for none
+    const char* side_to;
   } cases[] = {
-      {"a folder", nullptr}, {"a link to a pipe", "pipe"}, {"a link to nowhere", "none/x"}};
+      {"a folder", Made::kFolder, nullptr, "", nullptr},
+      {"a link to a pipe", Made::kLink, "pipe", "", nullptr},
+      {"a link to nowhere", Made::kLink, "none/x", "", nullptr},
+      {"a database whose wal is a link to an empty file", Made::kFile, nullptr, file + "-wal",
+       "empty"},
+      {"a database whose journal is a link to nowhere", Made::kFile, nullptr, file + "-journal",
+       "none/x"},
+      // Last, as it would hold the rest should it fail.
+      {"a link to a database with a pipe at its journal", Made::kLink, "good.db", good + "-journal",
+       nullptr},
+  };
+  // Should the refusal break, the pipe would hold the start for ever: end the test instead.
+  alarm(120);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(root_ / "home/Documents");
+    std::remove(good.c_str());
+    std::remove((good + "-journal").c_str());
     CreateDir(root_ / "home/Documents");
     CreateDir(save);
     CreateDir(save + "Database");
     CreateDir(save + "Tracks");
-    if (c.target)
+    if (c.made == Made::kLink) {
       ASSERT_EQ(symlink((root_ / c.target).c_str(), file.c_str()), 0);
-    else
+    } else if (c.made == Made::kFolder) {
       CreateDir(file);
+    }
+    // A sound database, whose side file is at fault.
+    const std::string database = c.side.empty() ? "" : c.made == Made::kLink ? good : file;
+    if (!database.empty()) {
+      ASSERT_TRUE(CopyFile("incbin::Inc/VQ.db", database));
+    }
+    const std::string bytes = database.empty() ? "" : ReadFile(database);
+    if (!c.side.empty() && c.side_to) {
+      ASSERT_EQ(symlink((root_ / c.side_to).c_str(), c.side.c_str()), 0);
+    } else if (!c.side.empty()) {
+      ASSERT_EQ(mkfifo(c.side.c_str(), 0644), 0);
+    }
     ASSERT_EQ(symlink((root_ / "pipe").c_str(), track_file.c_str()), 0);
     notices_.clear();
     testing::internal::CaptureStdout();
@@ -263,18 +296,33 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedIsNamedAtStartAndKept) {
     ASSERT_NE(error, std::string::npos) << out;
     EXPECT_EQ(out.substr(error, out.find('\r', error) - error).ends_with("): " + file), true)
         << out;
+    if (!c.side.empty()) {
+      EXPECT_NE(out.find(c.side + "): " + file), std::string::npos) << out;
+    }
     EXPECT_NE(out.find("ERROR! >>>>>>>>>>>>>> File could not be written: " + track_file),
               std::string::npos)
         << out;
     struct stat st {};
     ASSERT_EQ(lstat(file.c_str(), &st), 0);
-    EXPECT_TRUE(c.target ? S_ISLNK(st.st_mode) : S_ISDIR(st.st_mode));
+    EXPECT_TRUE(c.made == Made::kLink     ? S_ISLNK(st.st_mode)
+                : c.made == Made::kFolder ? S_ISDIR(st.st_mode)
+                                          : S_ISREG(st.st_mode));
+    if (!database.empty()) {
+      EXPECT_EQ(ReadFile(database), bytes);
+    }
+    if (!c.side.empty()) {
+      ASSERT_EQ(lstat(c.side.c_str(), &st), 0);
+      EXPECT_TRUE(c.side_to ? S_ISLNK(st.st_mode) : S_ISFIFO(st.st_mode));
+    }
+    EXPECT_EQ(FileType(root_ / "none"), 0);
+    EXPECT_EQ(ReadFile(root_ / "empty"), "");
     ASSERT_EQ(lstat(track_file.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(stat((root_ / "pipe").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     db.Close();
   }
+  alarm(0);
 }
 
 TEST_F(StartUpTest, DocumentsFolderFromXdgSettings) {

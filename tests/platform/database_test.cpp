@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -67,7 +69,6 @@ TEST_F(DatabaseTest, OnlyRegularFilesAreOpened) {
     ASSERT_EQ(db.Open(dir_ / "sound.db"), kSqlOk);
     ASSERT_EQ(db.Query("CREATE TABLE t (a);"), kSqlOk);
   }
-  ASSERT_EQ(symlink((dir_ / "pipe").c_str(), (dir_ / "sound.db-journal").c_str()), 0);
   notices_.clear();
   struct Case {
     const char* file;
@@ -75,8 +76,7 @@ TEST_F(DatabaseTest, OnlyRegularFilesAreOpened) {
   } cases[] = {{"pipe", "pipe"},
                {"to_pipe.db", "to_pipe.db"},
                {"folder.db", "folder.db"},
-               {"to_folder.db", "to_folder.db"},
-               {"sound.db", "sound.db-journal"}};
+               {"to_folder.db", "to_folder.db"}};
   for (const Case& c : cases) {
     TSQLiter db;
     EXPECT_EQ(db.Open(dir_ / c.file), kSqlCantOpen) << c.file;
@@ -94,6 +94,102 @@ TEST_F(DatabaseTest, OnlyRegularFilesAreOpened) {
   EXPECT_NE(db.Open(dir_ / "dangling.db"), kSqlOk);
   EXPECT_NE(db.ErrorText(), "not open");
   EXPECT_TRUE(notices_.empty());
+}
+
+// SQLite keeps a database's side files beside the end of its links, and refuses one that is a
+// link: a database whose side file cannot be used is not opened (a pipe there would hold its
+// first read for ever, a link would fail every write), the reason names the side file, and
+// nothing at the end of the links is touched.
+TEST_F(DatabaseTest, ADatabaseWhoseSideFilesCannotBeUsedIsNotOpened) {
+  CreateDir(dir_ / "elsewhere");
+  const std::string real = dir_ / "elsewhere/real.db";
+  {
+    TSQLiter db;
+    ASSERT_EQ(db.Open(real), kSqlOk);
+    ASSERT_EQ(db.Query("CREATE TABLE t (a); INSERT INTO t VALUES (1);"), kSqlOk);
+  }
+  notices_.clear();
+  ASSERT_EQ(symlink(real.c_str(), (dir_ / "VQ.db").c_str()), 0);
+  vqtest::WriteFile(dir_ / "empty", "");
+  enum class Made { kPipe, kFolder, kDanglingLink, kLinkToAFile };
+  struct Case {
+    const char* side;
+    Made made;
+    bool through_link;  // opened through VQ.db, else at its target
+    const char* why;
+  } cases[] = {
+      {"-journal", Made::kPipe, true, "not a regular file: "},
+      {"-wal", Made::kPipe, true, "not a regular file: "},
+      {"-wal", Made::kFolder, false, "not a regular file: "},
+      {"-shm", Made::kFolder, true, "not a regular file: "},
+      {"-journal", Made::kDanglingLink, true, "a link: "},
+      {"-journal", Made::kLinkToAFile, false, "a link: "},
+      {"-wal", Made::kLinkToAFile, true, "a link: "},
+  };
+  // Should the refusal break, a pipe would hold the test for ever: end it instead.
+  alarm(120);
+  for (const Case& c : cases) {
+    const std::string side = real + c.side;
+    SCOPED_TRACE(side + (c.through_link ? " through the link" : ""));
+    switch (c.made) {
+      case Made::kPipe:
+        ASSERT_EQ(mkfifo(side.c_str(), 0644), 0);
+        break;
+      case Made::kFolder:
+        ASSERT_TRUE(CreateDir(side));
+        break;
+      case Made::kDanglingLink:
+        ASSERT_EQ(symlink((dir_ / "none").c_str(), side.c_str()), 0);
+        break;
+      case Made::kLinkToAFile:
+        ASSERT_EQ(symlink((dir_ / "empty").c_str(), side.c_str()), 0);
+        break;
+    }
+    struct stat before, after;
+    ASSERT_EQ(lstat(side.c_str(), &before), 0);
+    TSQLiter db;
+    EXPECT_EQ(db.Open(c.through_link ? dir_ / "VQ.db" : real), kSqlCantOpen);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(db.ErrorText(), c.why + side);
+    ASSERT_EQ(lstat(side.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (c.made == Made::kFolder)
+      rmdir(side.c_str());
+    else
+      unlink(side.c_str());
+  }
+  alarm(0);
+  EXPECT_EQ(vqtest::ReadFile(dir_ / "empty"), "");
+  EXPECT_EQ(FileType(dir_ / "none"), 0);
+  // Side files beside the link itself are none of SQLite's; without any at the target the
+  // database opens through the link with its row.
+  ASSERT_EQ(mkfifo((dir_ / "VQ.db-journal").c_str(), 0644), 0);
+  TSQLiter db;
+  ASSERT_EQ(db.Open(dir_ / "VQ.db"), kSqlOk);
+  EXPECT_EQ(Column(db, "SELECT a FROM t", "a"), std::vector<std::string>{"1"});
+  EXPECT_TRUE(notices_.empty());
+}
+
+// Another copy of the game on the same save folder: a statement that meets its lock waits for
+// it, and fails only when the lock outlasts the wait, changing nothing.
+TEST_F(DatabaseTest, AStatementWaitsAMomentForAnotherConnectionsLock) {
+  const std::string path = dir_ / "shared.db";
+  TSQLiter holder, waiter;
+  ASSERT_EQ(holder.Open(path), kSqlOk);
+  ASSERT_EQ(holder.Query("CREATE TABLE t (v);"), kSqlOk);
+  ASSERT_EQ(waiter.Open(path), kSqlOk);
+  ASSERT_EQ(holder.Query("BEGIN EXCLUSIVE;"), kSqlOk);
+  std::thread release([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the lock held a while
+    holder.Query("COMMIT;");
+  });
+  EXPECT_EQ(waiter.Query("INSERT INTO t VALUES (1);"), kSqlOk);
+  release.join();
+
+  ASSERT_EQ(holder.Query("BEGIN EXCLUSIVE;"), kSqlOk);
+  EXPECT_EQ(waiter.Query("INSERT INTO t VALUES (2);"), kSqlBusy);
+  EXPECT_EQ(holder.Query("ROLLBACK;"), kSqlOk);
+  EXPECT_EQ(Column(waiter, "SELECT v FROM t", "v"), std::vector<std::string>{"1"});
 }
 
 TEST_F(DatabaseTest, BoundTextsAndColumnsByName) {

@@ -310,16 +310,45 @@ TEST(Files, ReplacingNeverPutsAFileInPlaceOfAPipeOrAFolder) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"chain.db", "folder", "pipe", "src.db",
                                              "to_folder.ini", "to_pipe.db"}));  // no ".part" left
+}
 
-  // The temporary file is made anew: a link left in its place is not written through.
-  WriteFile(dir / "elsewhere.txt", "kept");
-  ASSERT_EQ(symlink((dir / "elsewhere.txt").c_str(), (dir / "made.ini.part").c_str()), 0);
-  ASSERT_TRUE(ReplaceFile(dir / "made.ini", text.data(), text.size()));
-  EXPECT_EQ(ReadFile(dir / "elsewhere.txt"), "kept");
-  ASSERT_EQ(lstat((dir / "made.ini").c_str(), &st), 0);
-  EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(ReadFile(dir / "made.ini"), text);
-  EXPECT_NE(lstat((dir / "made.ini.part").c_str(), &st), 0);
+// The temporary file takes a name that nothing holds: what stands at one (a file of the
+// player's beside a linked target, a link) is neither removed nor written through, and a write
+// leaves nothing behind. With every name taken the write fails and keeps the old file.
+TEST(Files, ReplacingNeverRemovesOrWritesThroughAFileBesideTheTarget) {
+  TempDir dir;
+  CreateDir(dir / "downloads");
+  WriteFile(dir / "downloads/my.ini", "old");
+  WriteFile(dir / "downloads/my.ini.part", "a download in progress");
+  WriteFile(dir / "outside.txt", "kept");
+  ASSERT_EQ(symlink((dir / "outside.txt").c_str(), (dir / "downloads/my.ini.part1").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "downloads/my.ini").c_str(), (dir / "Settings.ini").c_str()), 0);
+  const std::string text = "new";
+  ASSERT_TRUE(ReplaceFile(dir / "Settings.ini", text.data(), text.size()));
+  EXPECT_EQ(ReadFile(dir / "downloads/my.ini"), text);
+  EXPECT_EQ(ReadFile(dir / "downloads/my.ini.part"), "a download in progress");
+  EXPECT_EQ(ReadFile(dir / "outside.txt"), "kept");
+  struct stat st;
+  ASSERT_EQ(lstat((dir / "downloads/my.ini.part1").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  auto names = [&] {
+    std::vector<std::string> n = ReadDir(dir / "downloads");
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  std::vector<std::string> taken = {"my.ini", "my.ini.part", "my.ini.part1"};
+  EXPECT_EQ(names(), taken);
+
+  for (int i = 2; i < 8; ++i) {
+    taken.push_back("my.ini.part" + std::to_string(i));
+    WriteFile(dir / ("downloads/" + taken.back()), "the player's");
+  }
+  std::sort(taken.begin(), taken.end());
+  EXPECT_FALSE(ReplaceFile(dir / "Settings.ini", "newer", 5));
+  EXPECT_FALSE(CopyFile(dir / "outside.txt", dir / "Settings.ini"));
+  EXPECT_EQ(ReadFile(dir / "downloads/my.ini"), text);
+  EXPECT_EQ(ReadFile(dir / "downloads/my.ini.part7"), "the player's");
+  EXPECT_EQ(names(), taken);
 }
 
 TEST(Files, AReadErrorIsAFailureNotAShortFile) {

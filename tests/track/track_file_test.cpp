@@ -1,9 +1,12 @@
 #include "track/track_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "app/embedded_files.h"
@@ -596,10 +599,22 @@ TEST_F(TrackFileTest, SaveChecksTheGridFirstAndWarnsOfWhatIsMissing) {
 TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   FillSample(*track);
   vqtest::WriteFile(SavedTrackPath("Kept"), "older");
-  CreateDir(SavedTrackPath("Kept") + ".part");  // the new file cannot be made
-  EXPECT_FALSE(track->SaveTrack("Kept"));
+  // The disk refuses the new file part-way (here a file size limit).
+  rlimit old_limit;
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old_limit;
+  limit.rlim_cur = 1024;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const bool saved = track->SaveTrack("Kept");
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(Saved("Kept"), "older");
+  std::vector<std::string> names =
+      ReadDir(SavedTrackPath("Kept").substr(0, SavedTrackPath("Kept").rfind('/')));
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Kept.trk.part"), 0);
 
   notices_.clear();
   CreateDir(SavedTrackPath("Folder"));  // the new file cannot take the name
