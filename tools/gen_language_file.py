@@ -76,6 +76,8 @@ TEXTS = [
      "Deine Rundenzeit steht in der Bestenliste."),
     ("CMESSAGE_LEADERBOARDNOTSUBMITTED", "Your lap time could not be sent.",
      "Deine Rundenzeit konnte nicht gesendet werden."),
+    ("CMESSAGE_RECORDNOTSAVED", "The lap record could not be saved.",
+     "Der Rundenrekord konnte nicht gespeichert werden."),
     ("CMESSAGE_OPTIONSNOTSAVED", "The options could not be saved: they last until you quit.",
      "Die Optionen konnten nicht gespeichert werden: Sie gelten bis zum Beenden."),
     ("CMESSAGE_GETKEY", "Press a key or a button", "Taste oder Knopf drücken"),

@@ -42,18 +42,24 @@ void AskRecordHolder(TTrack& t) {
   }
 }
 
-// Stores the track's record and holder in its row of records; a refused write keeps the row as
-// it was (and is logged).
-void StoreRecord(const TTrack& t) {
+// Stores the track's record and holder in its row of records; true when the row holds them. A
+// refused write (a full disk, an unusable database, another program's trigger) keeps the row as
+// it was and is logged.
+bool StoreRecord(const TTrack& t) {
   if (t.name.empty()) {
     AppLog("No record row for a track without a name");
-    return;
+    return true;
   }
-  WriteDatabase(
-      {{"INSERT INTO records (trackname, laprecord, lapholder) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(trackname) DO UPDATE SET laprecord = excluded.laprecord, "
-        "lapholder = excluded.lapholder",
-        {t.name, IntToString(t.laprecord), t.lapholder}}});
+  int changed = 0;
+  const bool written =
+      WriteDatabase({{"INSERT INTO records (trackname, laprecord, lapholder) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT(trackname) DO UPDATE SET laprecord = excluded.laprecord, "
+                      "lapholder = excluded.lapholder",
+                      {t.name, IntToString(t.laprecord), t.lapholder}}},
+                    &changed);
+  if (written && changed > 0) return true;
+  if (written) ReportDatabaseError("The lap record was not saved: " + t.name);
+  return false;
 }
 
 // The verdict's message key of an eliminator or survival race, else "".
@@ -75,7 +81,12 @@ void TTrack::Quit() {
     const TCar* player = TCar::SelectHumanCar();
     const int stored = GetDatabaseIntByString("laprecord", "records", "trackname", name);
     if (player && stored != laprecord && lapholder == player->name) AskRecordHolder(*this);
-    StoreRecord(*this);
+    // What the row held before, so that only a record or holder this race set is told lost.
+    const bool news =
+        stored != laprecord ||
+        GetDatabaseStringByString("lapholder", "records", "trackname", name) != lapholder;
+    if (!StoreRecord(*this) && news && !QuitRequested())
+      DoMessage("CMESSAGE_RECORDNOTSAVED", kNotice);
     if (player) {
       const std::string verdict = VerdictKey(*player);
       if (!verdict.empty()) DoMessage(verdict, kNotice);

@@ -418,6 +418,7 @@ std::set<std::string> KeysOfTheGame() {
                         "TRACKSAVED",
                         "UPLOADNAME",
                         "OPTIONSNOTSAVED",
+                        "RECORDNOTSAVED",
                         "TRACKNOTLOADED"})
     keys.insert(std::string("CMESSAGE_") + m);
   // The names of the keys of the keyboard, by key code.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,81 @@ TEST_F(RaceLoopTest, ANameOfTwoCharactersHoldsTheRecordAndAnUnbeatenRecordAsksFo
   track->Quit();
   EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(RecordRow("Test_Track"), "30000|" + player->name);
+}
+
+// A record the database refuses (another copy's lock held past the wait, another program's
+// trigger, a database that could not be opened) keeps the row as it was and is told to the
+// player once, after the name was asked; a refused write that loses nothing new says nothing.
+TEST_F(RaceLoopTest, ARecordThatCouldNotBeStoredIsToldToThePlayer) {
+  StartGrid();
+  TCar* player = TCar::SelectHumanCar();
+  const std::string computer = TCar::SelectById(5)->name;
+  track->mode = TTrack::kRacing;
+  ASSERT_TRUE(db.Query("INSERT INTO records (trackname, laprecord, lapholder) VALUES "
+                       "('Test_Track', 40000, 'Old Hand');") == kSqlOk);
+  // Each box is answered once: the Enter takes effect at the next frame.
+  int answered_at = -10;
+  EveryFrame([&] {
+    if (!vqtest::MessageBoxOpen() || frames_ - answered_at < 3) return;
+    answered_at = frames_;
+    const std::string text = lbl_MessageBox_Description->GetText();
+    boxes_.push_back(text);
+    if (text == LocaleText("CMESSAGE_NEWRECORD")) txt_MessageBox_Txt->SetText("Ace");
+    vqtest::PressKey(kEnter);
+  });
+  TSQLiter other;
+  ASSERT_EQ(other.Open(db_->path()), kSqlOk);
+  const std::string prompt = LocaleText("CMESSAGE_NEWRECORD");
+  const std::string lost = LocaleText("CMESSAGE_RECORDNOTSAVED");
+  struct Case {
+    const char* what;
+    int laprecord;
+    bool players;
+    std::function<void()> refuse, allow;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"another copy's lock",
+       30000,
+       true,
+       [&] { ASSERT_EQ(other.Query("BEGIN IMMEDIATE;"), kSqlOk); },
+       [&] { other.Query("ROLLBACK;"); },
+       {prompt, lost}},
+      {"another program's trigger",
+       31000,
+       false,
+       [&] {
+         ASSERT_EQ(other.Query("CREATE TRIGGER keep BEFORE UPDATE ON records "
+                               "BEGIN SELECT RAISE(IGNORE); END;"),
+                   kSqlOk);
+       },
+       [&] { other.Query("DROP TRIGGER keep;"); },
+       {lost}},
+      {"a database that could not be opened",
+       32000,
+       false,
+       [] { db.Close(); },
+       [&] { db_->Reopen(); },
+       {lost}},
+      {"nothing new to lose",
+       40000,
+       false,
+       [&] { ASSERT_EQ(other.Query("BEGIN IMMEDIATE;"), kSqlOk); },
+       [&] { other.Query("ROLLBACK;"); },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.clear();
+    track->laprecord = c.laprecord;
+    track->lapholder = c.players ? player->name : c.laprecord == 40000 ? "Old Hand" : computer;
+    c.refuse();
+    track->Quit();
+    c.allow();
+    EXPECT_EQ(boxes_, c.boxes);
+    EXPECT_EQ(RecordRow("Test_Track"), "40000|Old Hand");
+  }
+  other.Close();
 }
 
 }  // namespace
