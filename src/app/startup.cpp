@@ -3,6 +3,7 @@
 #include "app/embedded_files.h"
 #include "app/settings_ini.h"
 #include "common/db_schema.h"
+#include "common/fatal.h"
 #include "common/globals.h"
 #include "common/settings_file.h"
 #include "editor/track_input.h"
@@ -92,8 +93,20 @@ int StartUp() {
   db.Close();  // a fresh database object, opened once the first-run files are in place
   gAppLoc = appName + "/Contents/Resources/Data/";
 
+  // Without its tuning file the game would run with an invisible menu and every tuning value at
+  // its lower bound; one that is there but cannot be read (a folder at its path) counts as
+  // missing. It ends here, at the file's first read, before the documents folder is looked up
+  // (which may make it) and before the save folder is made: a game that cannot run leaves
+  // nothing behind.
+  const std::string tuning = gAppLoc + "Settings/Engine.ini";
+  if (!ReadStream(tuning)) {
+    FatalError("tuning file '" + tuning +
+               (FileType(tuning) == 0 ? "' not found" : "' cannot be opened"));
+    return 255;
+  }
+
   // The folder's letter case is kept, and a missing final "/" is added.
-  std::string saveloc = LoadVariableText(gAppLoc + "Settings/Engine.ini", "saveloc");
+  std::string saveloc = LoadVariableText(tuning, "saveloc");
   gSaveLoc = SaveFolderFor(saveloc, DocumentsFolder());
   if (gSaveLoc.empty()) {
     FatalSaveFolder();

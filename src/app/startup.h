@@ -16,5 +16,6 @@ std::string SaveFolderFor(const std::string& saveloc, const std::string& documen
 
 // Works out gAppLoc and gSaveLoc, creates the save folder, puts the first-run files in place
 // and opens db on the save folder's database. Gives -1 when start-up may go on, else the process's
-// exit status (the "Error 1" notice has then been shown).
+// exit status: 1 once the "Error 1" notice has been shown, 255 once a missing or unreadable
+// tuning file has been named through FatalError (whose end of the program a test may hold).
 int StartUp();

@@ -5,6 +5,7 @@
 std::string appName;
 std::string gAppLoc;
 std::string gSaveLoc;
+TSettingsWarnings gSettingsWarnings;
 int gDebugMode = 0;
 int gJoyCount = 0;
 int gFullscreen = 0;

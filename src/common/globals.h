@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/settings_warnings.h"
 #include "platform/audio.h"
 #include "platform/database.h"
 #include "platform/graphics.h"
@@ -19,6 +20,10 @@ extern std::string gAppLoc;
 
 // The player's save folder, ending with "/".
 extern std::string gSaveLoc;
+
+// What the settings readers have said of each file's values, so that each is said once while
+// the file stays as it is.
+extern TSettingsWarnings gSettingsWarnings;
 
 // The settings file's "debug" value, 0 or 1; switches the application log on when 1.
 extern int gDebugMode;

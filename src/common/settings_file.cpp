@@ -3,9 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "common/globals.h"
 #include "gui/core/helpers.h"
@@ -22,11 +20,9 @@ std::string SettingsPath(const std::string& file) {
   return gAppLoc + file;
 }
 
-// What one call read: the value of the last line that begins with the key, or nothing, and a
-// fingerprint of the file's lines (0 when it could not be opened).
+// What one call read: the value of the last line that begins with the key, or nothing.
 struct TFileRead {
   std::optional<std::string> value;
-  uint64_t content = 0;
 };
 
 // Reads the file for the key. The value keeps its letter case when keep_case is set, else it is
@@ -36,6 +32,7 @@ TFileRead FindValue(const std::string& file, const std::string& key, bool keep_c
   std::string lkey = ToLowerAscii(key);
   AppLog("Load variable: " + lkey);
   TFileRead read;
+  uint64_t content = 0;  // a fingerprint of the file's lines; 0 when it could not be opened
   // Settings files are only ever read, so a read-only file serves as well as any.
   StreamPtr s = ReadStream(path);
   if (!s) {
@@ -54,8 +51,10 @@ TFileRead FindValue(const std::string& file, const std::string& key, bool keep_c
       read.value = from.size() > n + 1 ? from.substr(n + 1) : std::string();
     }
     s->Close();
-    read.content = hash | 1;  // never 0, which stands for no file
+    content = hash | 1;  // never 0, which stands for no file
   }
+  // Every read counts, a mended one too: only then is a fault that comes back said again.
+  gSettingsWarnings.Read(path, content);
   if (!read.value) AppLog("Could not load variable: " + lkey);
   return read;
 }
@@ -67,26 +66,12 @@ std::string Short(float value) {
   return buf;
 }
 
-// The keys already reported for each file, with the content the file had then. A file read
-// with other content (the player mended it, a test wrote a new one) starts afresh; while it
-// stays as it is, each key is said once however often it is read (every ship reads its
-// collision keys).
-struct TFileWarnings {
-  uint64_t content = 0;
-  std::set<std::string> keys;
-};
-std::map<std::string, TFileWarnings> g_warned;
-
-// A value that does not read as written, said once for each file and key and content.
+// A value that does not read as written, said once for each file and key while the file keeps
+// the content it had at its last read (every ship reads its collision keys).
 void WarnValue(const std::string& file, const TFileRead& read, const std::string& key,
                const std::string& what) {
   const std::string path = SettingsPath(file), lkey = ToLowerAscii(key);
-  TFileWarnings& warned = g_warned[path];
-  if (warned.content != read.content) {
-    warned.content = read.content;
-    warned.keys.clear();
-  }
-  if (!warned.keys.insert(lkey).second) return;
+  if (!gSettingsWarnings.FirstReport(path, lkey)) return;
   AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + lkey + "=\"" + read.value.value_or("") +
                 "\" " + what);
 }

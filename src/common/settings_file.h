@@ -4,7 +4,8 @@
 // counts. Each call reads the whole file anew. A value that does not read as written is a WARNING
 // line, in the log, or on standard output while the log is off: "WARNING! >>>>>>>>>>>> <path>:
 // <key>="<text>" <what is wrong>". It is said once for each file and key while the file keeps its
-// content; a file read with other content has its keys said afresh.
+// content; a file read with other content has its keys said afresh (gSettingsWarnings keeps
+// what was said).
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,8 @@ using vqtest::WriteFile;
 
 namespace {
 
-// A fake install: <tmp>/game/velquor and its bundle folder, with HOME at <tmp>/home.
+// A fake install: <tmp>/game/velquor and its bundle folder with a tuning file that configures
+// no save folder, as the game's own, with HOME at <tmp>/home.
 class StartUpTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -45,6 +46,7 @@ class StartUpTest : public testing::Test {
     // Stands in for the test track while none is embedded (refused once one is).
     static const char kTrack[] = "test track bytes";
     IncbinAdd("Inc/Tracks/Test_Track.trk", kTrack, sizeof kTrack - 1);
+    WriteEngineIni("saveloc=\r\n");
   }
   void TearDown() override {
     ChangeDir(old_cwd_);

@@ -17,6 +17,7 @@ namespace {
 class SettingsFile : public testing::Test {
  protected:
   void SetUp() override {
+    gSettingsWarnings = TSettingsWarnings();
     gAppLoc = dir_.path();
     gSaveLoc = dir_ / "save/";
     file_ = dir_ / "Settings/Engine.ini";
@@ -216,7 +217,8 @@ TEST_F(SettingsFile, ColoursThatAreNoColoursAreReportedOnce) {
 }
 
 // What was said of a file holds while it keeps its content: written anew, it is read and
-// reported afresh, and another file with the same lines has its own warnings.
+// reported afresh (also with as many lines as before, and when it was mended and then broken
+// again in the same way), and another file with the same lines has its own warnings.
 TEST_F(SettingsFile, AFileWrittenAnewIsReportedAfresh) {
   const std::string other = dir_ / "Other.ini";
   struct Step {
@@ -224,9 +226,15 @@ TEST_F(SettingsFile, AFileWrittenAnewIsReportedAfresh) {
     const char* content;  // nullptr: as it is
     size_t warnings;
   } steps[] = {
-      {"", "laps=fast\r\n", 1},           {"", nullptr, 0},
-      {"", "laps=fast\r\nmore=1\r\n", 1}, {"", "laps=fast\r\nmore=1\r\n", 0},
-      {"Other.ini", "laps=fast\r\n", 1},  {"", "laps=fast\r\n", 1},
+      {"", "laps=fast\r\n", 1},
+      {"", nullptr, 0},
+      {"", "laps=fast\r\nmore=1\r\n", 1},
+      {"", "laps=fast\r\nmore=1\r\n", 0},
+      {"Other.ini", "laps=fast\r\n", 1},
+      {"", "laps=fast\r\n", 1},
+      {"", "laps=slow\r\n", 1},  // other content, as many lines
+      {"", "laps=3\r\n", 0},     // mended
+      {"", "laps=slow\r\n", 1},  // broken again as it was
   };
   for (const Step& s : steps) {
     const std::string path = *s.file ? other : file_;
