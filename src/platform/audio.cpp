@@ -142,6 +142,7 @@ struct Mixer {
   SDL_AudioDeviceID device = 0;
   bool deviceless = false;
   bool ogg = false;
+  bool ogg_off = false;  // tests
   bool software = false;
   float streamed_seconds = 20.0f;
 };
@@ -495,7 +496,7 @@ int MixAudio(float* out, int frames) {
 
 TSound LoadSound(const std::string& path, int flags) {
   Mixer& m = M();
-  if (!m.ogg) return nullptr;
+  if (!m.ogg || m.ogg_off) return nullptr;
   // The file's bytes are read once: decoded whole here, or kept for the voices to stream from.
   std::vector<uint8_t> file;  // outlives the decoder below
   const uint8_t* data = nullptr;
@@ -537,6 +538,10 @@ TSound LoadSound(const std::string& path, int flags) {
 
 void SetStreamedSoundSeconds(float seconds) {
   M().streamed_seconds = seconds;
+}
+
+void SetOggSoundLoaderOff(bool off) {
+  M().ogg_off = off;
 }
 
 // ---- channels ----

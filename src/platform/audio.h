@@ -68,6 +68,10 @@ TSound LoadSound(const std::string& path, int flags);
 // Sounds longer than this many seconds are decoded while they play (tests; default 20).
 void SetStreamedSoundSeconds(float seconds);
 
+// Turns the Ogg Vorbis loader off (tests: a sound that does not load), so that LoadSound gives
+// no sound, or on again as StartOggSoundLoader left it.
+void SetOggSoundLoaderOff(bool off);
+
 // ---- channels ----
 
 // A new idle channel of the current driver at volume 1 and rate 1; never empty.

@@ -43,11 +43,6 @@ int32_t IncbinAdd(const std::string& name, const void* data, int32_t size) {
   return 1;
 }
 
-void IncbinReplace(const std::string& name, const void* data, int32_t size) {
-  if (IncbinAdd(name, data, size) == 0)
-    Registry()[name] = IncbinEntry{static_cast<const uint8_t*>(data), size < 0 ? 0 : size};
-}
-
 const uint8_t* IncbinPtr(const std::string& name) {
   auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second.data;

@@ -17,10 +17,6 @@
 // Registers an embedded file by its exact name; 1 when added, 0 when the name is taken.
 int32_t IncbinAdd(const std::string& name, const void* data, int32_t size);
 
-// Puts the data under the name in place of what it held, or registers it (tests: a damaged
-// embedded file).
-void IncbinReplace(const std::string& name, const void* data, int32_t size);
-
 // The bytes of the embedded file of exactly that name, or nullptr.
 const uint8_t* IncbinPtr(const std::string& name);
 

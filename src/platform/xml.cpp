@@ -45,12 +45,14 @@ void KeepError(void* data, TXmlErrorArg error) {
 }
 
 // What libxml2 says outside a parser's own error channel (a broken encoding) is not printed
-// either.
+// either. The handler holds for the thread that starts the reader: the game parses on its one
+// thread.
 void IgnoreGenericError(void*, const char*, ...) {}
 
 // Without a document type no entity can be declared, so nothing is ever expanded; no DTD is
-// loaded and nothing is fetched from the network.
-constexpr int kReaderOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// loaded and nothing is fetched from the network. Errors are not switched off: in newer libxml2
+// releases that keeps them from the handlers below as well, which keep them and print nothing.
+constexpr int kReaderOptions = XML_PARSE_NONET;
 
 // What the tree parser met: a document type, and the first error.
 struct TreeParse {
@@ -79,7 +81,6 @@ void StartXmlReader() {
   started = true;
   xmlInitParser();
   xmlSetGenericErrorFunc(nullptr, IgnoreGenericError);
-  xmlThrDefSetGenericErrorFunc(nullptr, IgnoreGenericError);
 }
 
 xmlDocPtr ReadXmlDocument(const std::string& path, std::string* error) {

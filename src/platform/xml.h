@@ -19,7 +19,8 @@ using TXmlReader = std::shared_ptr<TXmlReaderData>;
 inline constexpr int kXmlElement = 1;
 inline constexpr int kXmlEndElement = 15;
 
-// Readies the XML parser; runs once.
+// Readies the XML parser; runs once. The readers keep quiet on the thread that ran it (the
+// game's one thread); on any other libxml2 may print a broken encoding on standard error.
 void StartXmlReader();
 
 // A reader on a file (letter case of the path resolved like every data path) or on an

@@ -12,7 +12,6 @@
 #include "common/globals.h"
 #include "game/game_globals.h"
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/locale.h"
@@ -138,32 +137,13 @@ TEST_F(MusicTest, ARacePieceIsNeverOneOfTheNewestRequestsNorOneTheGameLacks) {
   }
 }
 
-// Puts bytes that are no sound in place of the embedded music files for the scope.
-class DamagedMusic {
+// For the scope the embedded music files are there, but no sound loads from them.
+class NoSoundLoads {
  public:
-  DamagedMusic() {
-    for (const char* file : kFiles) {
-      const std::string name = std::string("Inc/Music/") + file + ".ogg";
-      kept_.push_back({name, IncbinPtr(name), IncbinLen(name)});
-      IncbinReplace(name, kNoSound, sizeof kNoSound - 1);
-    }
-  }
-  ~DamagedMusic() {
-    for (const Kept& k : kept_) IncbinReplace(k.name, k.data, k.size);
-  }
-  DamagedMusic(const DamagedMusic&) = delete;
-  DamagedMusic& operator=(const DamagedMusic&) = delete;
-
- private:
-  static constexpr const char* kFiles[] = {"Neon_Horizon", "Overdrive_Circuit", "Dark_Matter_Drift",
-                                           "Starlight_Sprint"};
-  static constexpr char kNoSound[] = "OggS, but cut short";
-  struct Kept {
-    std::string name;
-    const uint8_t* data;
-    int32_t size;
-  };
-  std::vector<Kept> kept_;
+  NoSoundLoads() { SetOggSoundLoaderOff(true); }
+  ~NoSoundLoads() { SetOggSoundLoaderOff(false); }
+  NoSoundLoads(const NoSoundLoads&) = delete;
+  NoSoundLoads& operator=(const NoSoundLoads&) = delete;
 };
 
 TEST_F(MusicTest, ABannerNeverNamesAPieceWhoseSoundDidNotLoad) {
@@ -171,7 +151,7 @@ TEST_F(MusicTest, ABannerNeverNamesAPieceWhoseSoundDidNotLoad) {
   EveryFrame([] { PressKey(27); });
   LoadMusicTrack(-1);
   ASSERT_EQ(bgm_Title, "Neon Horizon : Glowline Audio");
-  DamagedMusic damaged;
+  NoSoundLoads no_sound;
   for (int32_t request : {0, -1}) {
     vqtest::LogCapture log;
     LoadMusicTrack(request);

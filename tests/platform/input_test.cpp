@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -233,6 +235,27 @@ TEST_F(InputTest, ASighupIsACloseRequestTakenWithTheEvents) {
   EXPECT_EQ(AppTerminate(), 1);
   PollSystem();
   EXPECT_EQ(AppTerminate(), 0);
+}
+
+// A SIGHUP that the program was started to ignore (nohup) stays ignored, and asks nothing. The
+// child is a fresh run of this program, so the hangup handling starts there, after the ignoring.
+TEST(InputDeathTest, AnIgnoredSighupStaysIgnored) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_IGN);
+        PollSystem();  // starts the events, and with them the hangup handling
+        std::raise(SIGHUP);
+        PollSystem();
+        struct sigaction now {};
+        sigaction(SIGHUP, nullptr, &now);
+        bool ignored = now.sa_handler == SIG_IGN;
+        bool asked = AppTerminate() != 0;
+        if (!ignored) std::fputs("SIGHUP is no longer ignored\n", stderr);
+        if (asked) std::fputs("a close request came\n", stderr);
+        std::exit(ignored && !asked ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(Joystick, WithoutOneEverythingReadsAsNothing) {

@@ -1,11 +1,14 @@
 #include "support/test_support.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/system.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +58,16 @@ bool LogCapture::Contains(const std::string& text) const {
   for (const auto& l : lines_)
     if (l.find(text) != std::string::npos) return true;
   return false;
+}
+
+void NoNoticeBoxCanShow() {
+  SetNotifyHook(nullptr);
+  SetEndProgramHook(nullptr);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("XDG_RUNTIME_DIR");        // where a Wayland display is looked for without a name
+  setenv("PATH", "/nonexistent", 1);  // SDL would start zenity to show a box
+  alarm(60);
 }
 
 }  // namespace vqtest

@@ -43,6 +43,11 @@ class LogCapture {
   std::vector<std::string> lines_;
 };
 
+// For the child of a death test: takes away every way a notice box could show, so that a notice
+// falls back at once. No notice or end-of-program hook, no X or Wayland display, no helper
+// program on the path; should a box show all the same, an alarm ends the child within a minute.
+void NoNoticeBoxCanShow();
+
 // The data folder that the build copies beside the game.
 inline std::string DataDir() {
   return VQ_TEST_DATA_DIR;
