@@ -48,4 +48,10 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
+void Require(bool holds, const char* what, const std::string& which) {
+  if (holds) return;
+  std::fprintf(stderr, "property broken: %s: %s\n", what, which.c_str());
+  std::abort();
+}
+
 }  // namespace vqfuzz

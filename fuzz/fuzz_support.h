@@ -20,5 +20,7 @@ void ClearScratch();
 
 // Stops the run as a finding (libFuzzer keeps the input) when a property does not hold.
 void Require(bool holds, const char* what);
+// The same, saying which thing of the input broke it ("property broken: <what>: <which>").
+void Require(bool holds, const char* what, const std::string& which);
 
 }  // namespace vqfuzz
