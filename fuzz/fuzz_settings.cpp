@@ -1,22 +1,54 @@
-// The settings and tuning readers over one file: the data folder's tuning constants (ships,
-// weapons, scene) and the values of the save folder's settings file.
+// The settings and tuning readers over one file: as the data folder's tuning file, every tuning
+// row of the start-up resources (the ships, the terrain, the damage, the computer drivers, the
+// particles, the pads and the weapons), the GUI and wall colours and the star count; as the save
+// folder's settings file, its values.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "app/presentation.h"
+#include "app/resources.h"
 #include "common/globals.h"
 #include "common/settings_file.h"
 #include "fuzz_support.h"
-#include "race/race_globals.h"
-#include "render/render_globals.h"
+#include "game/front_end_start.h"
+
+namespace {
+
+// Runs the presentation steps from first to last, both included; false when either is missing.
+bool RunPresentationSteps(const std::string& first, const std::string& last) {
+  bool running = false;
+  for (const TPresentationStep& step : PresentationSteps()) {
+    if (!running && step.name != first) continue;
+    running = true;
+    step.run();
+    if (step.name == last) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = vqfuzz::WriteInput("Data/Settings/Engine.ini", data, size);
   gAppLoc = vqfuzz::ScratchDir() + "Data/";
-  LoadShipTuning();
-  LoadSceneTuning();
-  vqfuzz::Require(CTOPSPEED_STANDARD >= 5 && CTOPSPEED_STANDARD <= 15, "top speed in bounds");
-  vqfuzz::Require(CCOMSPEED_HARD >= 500 && CCOMSPEED_HARD <= 10000, "driver speed in bounds");
+  int rows = 0;
+  for (const TResourceStep& step : ResourceSteps()) {
+    if (step.kind != TResourceStep::kNumber && step.kind != TResourceStep::kInteger) continue;
+    vqfuzz::Require(LoadResources(step.name, step.name) == 1, "a tuning row runs alone", step.name);
+    float value =
+        step.kind == TResourceStep::kNumber ? *step.number : static_cast<float>(*step.integer);
+    vqfuzz::Require(value >= step.min && value <= step.max, "a tuning value within its bounds",
+                    step.name);
+    ++rows;
+  }
+  vqfuzz::Require(rows > 0, "the start-up resources have tuning rows");
+  // The GUI's colours, the walls' colour and the panels' alpha.
+  vqfuzz::Require(RunPresentationSteps("CDEFCOL1", "OpPanelAlpha"), "the colour steps run");
+  vqfuzz::Require(OpPanelAlpha >= 0 && OpPanelAlpha <= 1, "the panels' alpha in bounds");
+  OpDetail = 1;
+  LoadStarCount();
   vqfuzz::Require(CNOOF_STARS >= 1 && CNOOF_STARS <= 100, "stars in bounds");
   for (const char* key : {"updatespersecond", "gamespeed", "saveloc", "screenw", "fullscreen",
                           "language", "debug", ""}) {

@@ -12,10 +12,7 @@ namespace vqfuzz {
 const std::string& ScratchDir() {
   // Never destroyed, so the removal at the end of the run still has it.
   static const std::string* dir = [] {
-    std::error_code error;
-    fs::path base =
-        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "vqfuzz-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "vqfuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     auto* made = new std::string(pattern + "/");
     std::atexit([] {
@@ -42,10 +39,24 @@ void ClearScratch() {
     fs::remove_all(entry.path(), error);
 }
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
+namespace {
+
+// An abort skips the removal at the end of the run.
+[[noreturn]] void Broken(const std::string& what) {
+  std::fprintf(stderr, "property broken: %s\n", what.c_str());
+  std::error_code ignored;
+  fs::remove_all(ScratchDir(), ignored);
   std::abort();
+}
+
+}  // namespace
+
+void Require(bool holds, const char* what) {
+  if (!holds) Broken(what);
+}
+
+void Require(bool holds, const char* what, const std::string& which) {
+  if (!holds) Broken(std::string(what) + ": " + which);
 }
 
 }  // namespace vqfuzz

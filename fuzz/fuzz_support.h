@@ -8,8 +8,8 @@
 
 namespace vqfuzz {
 
-// A folder made for this run, ending in "/" and removed when the run ends; below /dev/shm when
-// it exists, so the many small writes stay in memory.
+// A folder made for this run below the temporary folder (TMPDIR, which tools/fuzz.sh points at
+// memory), ending in "/" and removed when the run ends.
 const std::string& ScratchDir();
 
 // Writes the bytes as the file name below ScratchDir (making its folders) and gives its path.
@@ -20,5 +20,7 @@ void ClearScratch();
 
 // Stops the run as a finding (libFuzzer keeps the input) when a property does not hold.
 void Require(bool holds, const char* what);
+// The same, saying which thing of the input broke it ("property broken: <what>: <which>").
+void Require(bool holds, const char* what, const std::string& which);
 
 }  // namespace vqfuzz

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang in build-fuzz/ (address and undefined-behaviour
 # sanitisers, libFuzzer's coverage) and runs each for the given seconds (60 by default), seeded
-# from fuzz/corpus/<target>/. New inputs go to build-fuzz/corpus/<target>/, so the seeds stay as
-# they are. The first finding (a crash, a sanitiser report, a broken property, a hang of over ten
-# seconds or a run over 2 GB) stops the script with the path of the input that shows it; rerun
-# that input alone with `build-fuzz/fuzz/fuzz_<target> <path>`.
+# from fuzz/corpus/<target>/ and fuzz/regressions/<target>/. New inputs go to
+# build-fuzz/corpus/<target>/, so the seeds stay as they are. The first finding (a crash, a
+# sanitiser report, a broken property, a hang of over ten seconds or a run over 2 GB) stops the
+# script with the path of the input that shows it; rerun that input alone with
+# `build-fuzz/fuzz/fuzz_<target> <path>`. Once the fault is mended, keep the input in
+# fuzz/regressions/<target>/: the test suite runs every target over its seeds and those inputs.
 #   tools/fuzz.sh [seconds] [target ...]     e.g. tools/fuzz.sh 300 track_codec xml
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,10 +34,12 @@ for t in "${targets[@]}"; do
   log="build-fuzz/fuzz_$t.log"
   echo "== fuzz_$t for ${seconds}s"
   set +e
+  seeds=("../fuzz/corpus/$t")
+  if [ -d "fuzz/regressions/$t" ]; then seeds+=("../fuzz/regressions/$t"); fi
   # From the build folder, as the tests run, so the data folder lies beside the targets.
   (cd build-fuzz && "fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="findings/$t/" \
-    "corpus/$t" "../fuzz/corpus/$t") >"$log" 2>&1
+    "corpus/$t" "${seeds[@]}") >"$log" 2>&1
   status=$?
   set -e
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the seed files of the fuzz targets below fuzz/corpus/<target>/: the built-in tracks, the
-fixture skin's description files, the language files, the tuning and settings files, a few small
-pictures and sounds of the data folder, and the database template with some damaged variants of
-it. Deterministic; run it again after the data it copies has changed.
+fixture skin's description files, the language files, the tuning and settings files (and the
+tuning file with its values past their bounds), a few small pictures and sounds of the data
+folder, and the database template with some damaged variants of it. Deterministic; run it again
+after the data it copies has changed.
 """
 import glob
 import io
@@ -96,6 +97,14 @@ def small_pictures(out):
         write(out, name, buf.getvalue())
 
 
+def tuning_past_bounds(out):
+    """The tuning file with every value far above, and again far below, whatever bounds it has."""
+    with open(os.path.join(DATA, "Data", "Settings", "Engine.ini"), "rb") as f:
+        keys = [line.split(b"=", 1)[0] for line in f.read().splitlines() if b"=" in line]
+    for name, value in [("above_bounds.ini", b"1e30"), ("below_bounds.ini", b"-1e30")]:
+        write(out, name, b"".join(key + b"=" + value + b"\r\n" for key in keys))
+
+
 def main():
     tracks = sorted(glob.glob(os.path.join(DATA, "Inc", "Tracks", "*.trk")))
     copy(tracks, "track_codec")
@@ -109,6 +118,7 @@ def main():
     copy([os.path.join(ROOT, "tests", "fixtures", "gui", "Languages", "VQ.blf")], "locale")
     settings = copy([os.path.join(DATA, "Data", "Settings", "Engine.ini")], "settings")
     write(settings, "Settings.ini", SETTINGS_INI.encode())
+    tuning_past_bounds(settings)
     small_pictures(target("picture"))
     copy([os.path.join(DATA, "Data", f) for f in
           ["Skin/Sounds/Click.ogg", "Skin/Sounds/Open.ogg", "Media/Sounds/Ricochet.ogg",
