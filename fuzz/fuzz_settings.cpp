@@ -1,18 +1,21 @@
 // The settings and tuning readers over one file: as the data folder's tuning file, every tuning
 // row of the start-up resources (the ships, the terrain, the damage, the computer drivers, the
-// particles, the pads and the weapons), the GUI and wall colours and the star count; as the save
-// folder's settings file, its values.
+// particles, the pads and the weapons), the GUI and wall colours, the star count, the ships'
+// look-ahead circles and the logic steps' pace; as the save folder's settings file, its values.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "app/embedded_files.h"
+#include "app/frame_timing.h"
 #include "app/presentation.h"
 #include "app/resources.h"
 #include "common/globals.h"
 #include "common/settings_file.h"
 #include "fuzz_support.h"
 #include "game/front_end_start.h"
+#include "race/car.h"
 
 namespace {
 
@@ -30,9 +33,15 @@ bool RunPresentationSteps(const std::string& first, const std::string& last) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  RegisterEmbeddedFiles();  // the credits, read with the logic steps' pace
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = vqfuzz::WriteInput("Data/Settings/Engine.ini", data, size);
   gAppLoc = vqfuzz::ScratchDir() + "Data/";
+  gSaveLoc = vqfuzz::ScratchDir() + "Save/";
   int rows = 0;
   for (const TResourceStep& step : ResourceSteps()) {
     if (step.kind != TResourceStep::kNumber && step.kind != TResourceStep::kInteger) continue;
@@ -50,6 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OpDetail = 1;
   LoadStarCount();
   vqfuzz::Require(CNOOF_STARS >= 1 && CNOOF_STARS <= 100, "stars in bounds");
+  // Every ship's look-ahead circles.
+  TCar car;
+  car.LoadCollisionCircles();
+  for (const TCollCircle* c : {&car.coll_fleft, &car.coll_fright, &car.coll_left, &car.coll_right})
+    vqfuzz::Require(c->distance >= 0 && c->distance <= 100 && c->size >= 0 && c->size <= 100 &&
+                        std::abs(c->angle) <= 360,
+                    "a look-ahead circle in bounds");
+  // The logic steps' pace, read with the credits as the game window's set-up reads them.
+  SetUpFrameTiming();
+  vqfuzz::Require(ups >= 10 && ups <= 120 && update_time >= 8 && update_time <= 100,
+                  "the update pace in bounds");
+  vqfuzz::Require(cGameSpeed >= 10 && cGameSpeed <= 100, "the game speed in bounds");
   for (const char* key : {"updatespersecond", "gamespeed", "saveloc", "screenw", "fullscreen",
                           "language", "debug", ""}) {
     float value = LoadVariable(file, key, -3, 1000);

@@ -51,19 +51,22 @@ void TCar::Create(int32_t controller, int32_t number) {
   car->y = g_place_y;
   g_place_x += 40;
   g_place_y = g_place_y == 600 ? 660 : 600;
+  car->LoadCollisionCircles();
+  list.push_back(car);
+}
 
+void TCar::LoadCollisionCircles() {
   const std::string tuning = gAppLoc + "Settings/Engine.ini";
   float front_distance = LoadVariable(tuning, "collisioncheckdist_front", 0, 100);
   float front_angle = LoadVariable(tuning, "collisionangle_front", 0, 360);
   float front_size = LoadVariable(tuning, "collisionsize_front", 0, 100);
-  car->coll_fleft = TCollCircle::Create(front_distance, -front_angle, front_size);
-  car->coll_fright = TCollCircle::Create(front_distance, front_angle, front_size);
+  coll_fleft = TCollCircle::Create(front_distance, -front_angle, front_size);
+  coll_fright = TCollCircle::Create(front_distance, front_angle, front_size);
   float side_distance = LoadVariable(tuning, "collisioncheckdist_side", 0, 100);
   float side_angle = LoadVariable(tuning, "collisionangle_side", 0, 360);
   float side_size = LoadVariable(tuning, "collisionsize_side", 0, 100);
-  car->coll_left = TCollCircle::Create(side_distance, -side_angle, side_size);
-  car->coll_right = TCollCircle::Create(side_distance, side_angle, side_size);
-  list.push_back(car);
+  coll_left = TCollCircle::Create(side_distance, -side_angle, side_size);
+  coll_right = TCollCircle::Create(side_distance, side_angle, side_size);
 }
 
 void TCar::LoadStats() {

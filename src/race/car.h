@@ -114,6 +114,8 @@ class TCar {
   // Makes the ship of the team row with that number (controller 1 the player's, 0 a computer
   // driver's) and appends it to the list.
   static void Create(int32_t controller, int32_t number);
+  // Places the four look-ahead circles from the tuning file's collision keys.
+  void LoadCollisionCircles();
   // Recomputes shield, handling, accel and topspeed from the team row, the tuning constants, the
   // difficulty and the race type.
   void LoadStats();

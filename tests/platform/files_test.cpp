@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,16 +223,10 @@ TEST(Files, ReplacingAFileWritesItWholeOrKeepsTheOldOne) {
   // A write the disk refuses part-way (here a file size limit) keeps the old file.
   WriteFile(dir / "kept.ini", "old");
   std::string big(1 << 20, 'x');
-  rlimit old_limit;
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = old_limit;
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  bool written = ReplaceFile(dir / "kept.ini", big.data(), big.size());
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
-  EXPECT_FALSE(written);
+  {
+    vqtest::FileSizeLimit full_disk(4096);
+    EXPECT_FALSE(ReplaceFile(dir / "kept.ini", big.data(), big.size()));
+  }
   EXPECT_EQ(ReadFile(dir / "kept.ini"), "old");
   std::vector<std::string> names = ReadDir(dir.path());
   std::sort(names.begin(), names.end());

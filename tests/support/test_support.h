@@ -27,6 +27,20 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // The bytes of a file, or "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+// While it lives, no file of the process may grow past the given size, as on a disk that
+// refuses a write part-way: the write fails instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long old_limit_ = 0;
+  void (*old_handler_)(int) = nullptr;
+};
+
 // Switches the application log on into a file in a temporary folder and gathers every line;
 // switches it off again at the end of the scope.
 class LogCapture {

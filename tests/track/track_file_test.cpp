@@ -1,12 +1,10 @@
 #include "track/track_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 
 #include "app/embedded_files.h"
@@ -599,17 +597,10 @@ TEST_F(TrackFileTest, SaveChecksTheGridFirstAndWarnsOfWhatIsMissing) {
 TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   FillSample(*track);
   vqtest::WriteFile(SavedTrackPath("Kept"), "older");
-  // The disk refuses the new file part-way (here a file size limit).
-  rlimit old_limit;
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = old_limit;
-  limit.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const bool saved = track->SaveTrack("Kept");
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
-  EXPECT_FALSE(saved);
+  {
+    vqtest::FileSizeLimit full_disk(1024);  // the new file is refused part-way
+    EXPECT_FALSE(track->SaveTrack("Kept"));
+  }
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(Saved("Kept"), "older");
   std::vector<std::string> names =
