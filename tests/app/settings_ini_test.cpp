@@ -1,12 +1,11 @@
 #include "app/settings_ini.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/app_globals.h"
 #include "app/languages.h"
@@ -83,19 +82,11 @@ TEST_F(SettingsIniFile, AFailedWriteKeepsTheOldFileWhole) {
   WriteFile(file(), old);
   chmod((dir_ / "Settings").c_str(), 0555);
   // A folder that its owner may still write to (root) refuses the write by a file size limit.
-  bool limited = access((dir_ / "Settings").c_str(), W_OK) == 0;
-  rlimit old_limit{};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  if (limited) {
-    rlimit small = old_limit;
-    small.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
+  std::optional<vqtest::FileSizeLimit> full_disk;
+  if (access((dir_ / "Settings").c_str(), W_OK) == 0) full_disk.emplace(8);
   vqtest::LogCapture log;  // its lines are gathered as they come, past the file size limit
   WriteIni();
-  if (limited) setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
+  full_disk.reset();
   chmod((dir_ / "Settings").c_str(), 0755);
   EXPECT_EQ(ReadFile(file()), old);
   EXPECT_TRUE(log.Contains("ERROR! >>>>>>>>>>>>>> Settings could not be saved: " + file()));
