@@ -20,18 +20,14 @@ std::string SettingsPath(const std::string& file) {
   return gAppLoc + file;
 }
 
-// What one call read: the value of the last line that begins with the key, or nothing.
-struct TFileRead {
-  std::optional<std::string> value;
-};
-
-// Reads the file for the key. The value keeps its letter case when keep_case is set, else it is
-// lower-cased like the line.
-TFileRead FindValue(const std::string& file, const std::string& key, bool keep_case) {
+// Reads the file for the key: the value of the last line that begins with it, or nothing. The
+// value keeps its letter case when keep_case is set, else it is lower-cased like the line.
+std::optional<std::string> FindValue(const std::string& file, const std::string& key,
+                                     bool keep_case) {
   std::string path = SettingsPath(file);
   std::string lkey = ToLowerAscii(key);
   AppLog("Load variable: " + lkey);
-  TFileRead read;
+  std::optional<std::string> value;
   uint64_t content = 0;  // a fingerprint of the file's lines; 0 when it could not be opened
   // Settings files are only ever read, so a read-only file serves as well as any.
   StreamPtr s = ReadStream(path);
@@ -48,15 +44,15 @@ TFileRead FindValue(const std::string& file, const std::string& key, bool keep_c
       std::string lower = ToLowerAscii(line);
       if (lower.size() < n || lower.compare(0, n, lkey) != 0) continue;
       const std::string& from = keep_case ? line : lower;
-      read.value = from.size() > n + 1 ? from.substr(n + 1) : std::string();
+      value = from.size() > n + 1 ? from.substr(n + 1) : std::string();
     }
     s->Close();
     content = hash | 1;  // never 0, which stands for no file
   }
   // Every read counts, a mended one too: only then is a fault that comes back said again.
   gSettingsWarnings.Read(path, content);
-  if (!read.value) AppLog("Could not load variable: " + lkey);
-  return read;
+  if (!value) AppLog("Could not load variable: " + lkey);
+  return value;
 }
 
 // A bound or a value as short as it reads ("0.1", "12000").
@@ -68,12 +64,11 @@ std::string Short(float value) {
 
 // A value that does not read as written, said once for each file and key while the file keeps
 // the content it had at its last read (every ship reads its collision keys).
-void WarnValue(const std::string& file, const TFileRead& read, const std::string& key,
+void WarnValue(const std::string& file, const std::string& text, const std::string& key,
                const std::string& what) {
   const std::string path = SettingsPath(file), lkey = ToLowerAscii(key);
   if (!gSettingsWarnings.FirstReport(path, lkey)) return;
-  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + lkey + "=\"" + read.value.value_or("") +
-                "\" " + what);
+  AppLogOrPrint("WARNING! >>>>>>>>>>>> " + path + ": " + lkey + "=\"" + text + "\" " + what);
 }
 
 bool IsHexDigits(std::string_view text) {
@@ -106,17 +101,16 @@ std::string ColourFault(const std::string& text, TColourForm form) {
 }  // namespace
 
 float LoadVariable(const std::string& file, const std::string& key, float min, float max) {
-  const TFileRead read = FindValue(file, key, false);
-  const std::optional<std::string>& text = read.value;
+  const std::optional<std::string> text = FindValue(file, key, false);
   size_t used = 0;
   const float number = text ? static_cast<float>(StringToDecimal(*text, &used)) : 0.0f;
   float value = number;
   ValidateMinMaxFloat(value, min, max);
   if (!text) return value;  // already logged as not found
   if (used == 0 || !Trim(std::string_view(*text).substr(used)).empty())
-    WarnValue(file, read, key, "is not a number; it reads as " + Short(value));
+    WarnValue(file, *text, key, "is not a number; it reads as " + Short(value));
   else if (value != number)
-    WarnValue(file, read, key,
+    WarnValue(file, *text, key,
               "lies outside " + Short(min) + " to " + Short(max) + "; it reads as " + Short(value));
   return value;
 }
@@ -127,19 +121,19 @@ int32_t LoadVariableInt(const std::string& file, const std::string& key, float m
 }
 
 std::string LoadVariableString(const std::string& file, const std::string& key) {
-  return FindValue(file, key, false).value.value_or("");
+  return FindValue(file, key, false).value_or("");
 }
 
 std::string LoadVariableText(const std::string& file, const std::string& key) {
-  return FindValue(file, key, true).value.value_or("");
+  return FindValue(file, key, true).value_or("");
 }
 
 std::string LoadVariableColour(const std::string& file, const std::string& key, TColourForm form) {
-  const TFileRead read = FindValue(file, key, false);
-  if (!read.value) return "";  // already logged as not found
-  const std::string what = ColourFault(*read.value, form);
-  if (!what.empty()) WarnValue(file, read, key, what);
-  return *read.value;
+  const std::optional<std::string> text = FindValue(file, key, false);
+  if (!text) return "";  // already logged as not found
+  const std::string what = ColourFault(*text, form);
+  if (!what.empty()) WarnValue(file, *text, key, what);
+  return *text;
 }
 
 void ValidateMinMax(int32_t& value, int32_t min, int32_t max) {

@@ -46,9 +46,9 @@ int TSQLiter::Open(const std::string& path, uint8_t flag) {
     // folder's rule lets every one of its files be written.
     std::string why;
     const std::string target = SaveFileTarget(file, &why);
-    bool usable = !target.empty();
-    for (const char* side : {"-journal", "-wal", "-shm"})
-      if (usable) usable = SideFileUsable(target + side, &why);
+    const bool usable = !target.empty() && SideFileUsable(target + "-journal", &why) &&
+                        SideFileUsable(target + "-wal", &why) &&
+                        SideFileUsable(target + "-shm", &why);
     if (!usable) {
       open_error_ = why;
       return SQLITE_CANTOPEN;

@@ -415,8 +415,17 @@ namespace {
 // names already taken are passed over, and once all are taken the write fails. Where the system
 // gives a file its name only when it is whole, no write leaves one behind.
 constexpr int kTempNames = 8;
-std::string TempName(const std::string& dst, int i) {
-  return dst + ".part" + (i == 0 ? std::string() : std::to_string(i));
+
+// Tries the temporary names of dst in turn with make (true when it made its file under the name)
+// until one is made or a failure is other than a name taken; the name made, or "".
+std::string FirstFreeName(const std::string& dst,
+                          const std::function<bool(const std::string&)>& make) {
+  for (int i = 0; i < kTempNames; ++i) {
+    const std::string name = dst + ".part" + (i == 0 ? std::string() : std::to_string(i));
+    if (make(name)) return name;
+    if (errno != EEXIST) break;
+  }
+  return "";
 }
 
 // An open temporary file for dst: unnamed in dst's folder where the system allows (named once
@@ -433,16 +442,11 @@ TempFile OpenTempFile(const std::string& dst) {
     tmp.fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (tmp.fd >= 0) return tmp;
   }
-  for (int i = 0; i < kTempNames; ++i) {
-    const std::string name = TempName(dst, i);
-    // O_EXCL never follows a link and never opens what stands there (a pipe would block).
+  // O_EXCL never follows a link and never opens what stands there (a pipe would block).
+  tmp.name = FirstFreeName(dst, [&tmp](const std::string& name) {
     tmp.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (tmp.fd >= 0) {
-      tmp.name = name;
-      return tmp;
-    }
-    if (errno != EEXIST) break;
-  }
+    return tmp.fd >= 0;
+  });
   return tmp;
 }
 
@@ -450,15 +454,10 @@ TempFile OpenTempFile(const std::string& dst) {
 bool NameTempFile(TempFile& tmp, const std::string& dst) {
   if (!tmp.name.empty()) return true;
   const std::string self = "/proc/self/fd/" + std::to_string(tmp.fd);
-  for (int i = 0; i < kTempNames; ++i) {
-    const std::string name = TempName(dst, i);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      tmp.name = name;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  return false;
+  tmp.name = FirstFreeName(dst, [&self](const std::string& name) {
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  });
+  return !tmp.name.empty();
 }
 
 // Writes a file through a temporary file beside it: every write checked, flushed and synced to
