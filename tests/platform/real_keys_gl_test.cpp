@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "support/e2e_support.h"
 
 namespace {
 
@@ -23,11 +25,17 @@ std::set<int> HitKeys() {
   return hits;
 }
 
-TEST(RealKeys, ReportTheCodesOfTheirSideAndPlace) {
-  // A title of its own, so that the keys reach this window and no other test's.
+// Presses each key on the X server into a window of the input layer and gives what came out
+// wrong, one line a fault ("" when every key gave its code and no other).
+std::string KeyFaults() {
+  // An X server of its own: on the one the other drawing tests share, their windows take the
+  // keyboard's focus and come and go while xdotool looks for this one.
+  vqtest::VirtualScreen screen(640, 480);
+  if (!screen.ok()) return "no X server\n";
+  setenv("DISPLAY", screen.display().c_str(), 1);
   const std::string title = "vq-real-keys-" + std::to_string(getpid());
   SetAppTitle(title);
-  ASSERT_TRUE(Graphics(320, 240, 0, 0));
+  if (!Graphics(320, 240, 0, 0)) return "no window\n";
   Flip(0);
   struct Case {
     const char* keysym;
@@ -42,13 +50,13 @@ TEST(RealKeys, ReportTheCodesOfTheirSideAndPlace) {
   };
   PollSystem();
   FlushKeys();
+  std::string faults;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keysym);
     const std::string command =
         "xdotool search --sync --limit 1 --name '^" + title + "$' key --window %1 " + c.keysym;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    if (screen.Run(command) != 0) return faults + "failed: " + command + "\n";
     std::set<int> hits;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!hits.count(c.code) && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       PollSystem();
@@ -57,10 +65,27 @@ TEST(RealKeys, ReportTheCodesOfTheirSideAndPlace) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     PollSystem();
     hits.merge(HitKeys());
-    EXPECT_TRUE(hits.count(c.code)) << "no " << c.code;
-    for (int code : hits) EXPECT_TRUE(code == c.code || code == c.also) << "also " << code;
+    const std::string key = c.keysym;
+    if (!hits.count(c.code)) faults += key + ": no " + std::to_string(c.code) + "\n";
+    for (int code : hits)
+      if (code != c.code && code != c.also) faults += key + ": also " + std::to_string(code) + "\n";
   }
   EndGraphics();
+  return faults;
+}
+
+TEST(RealKeys, ReportTheCodesOfTheirSideAndPlace) {
+  // A fresh child, so that its window opens on the test's own X server even when an earlier test
+  // of this program has started the display on the shared one.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string faults = KeyFaults();
+        std::fputs(faults.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(faults.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
