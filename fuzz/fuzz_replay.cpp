@@ -3,15 +3,14 @@
 // replays a corpus. Every input's path is printed before it runs, so a crash, a sanitiser report
 // or a broken property (which aborts) comes right after the name of the input that shows it.
 //   fuzz_<target> <file or folder> ...
-// Exits 0 when every input ran, and 1 when a path names nothing, when no input is found at all
-// or when the entry point gives other than 0 or -1.
+// Exits 0 when every input ran, and 1 when a path names nothing, when an input cannot be read,
+// when no input is found at all or when the entry point gives other than 0 or -1.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -56,14 +55,16 @@ int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   for (const fs::path& input : inputs) {
     std::fprintf(stderr, "input %s\n", input.c_str());
-    std::ifstream in(input, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-    // A copy of exactly the input's size, as libFuzzer gives it, so that a read past its end is
-    // caught where the sanitisers look.
-    const size_t size = bytes.size();
+    // Exactly the input's size, as libFuzzer gives it, so that a read past its end is caught
+    // where the sanitisers look.
+    std::error_code error;
+    const size_t size = fs::file_size(input, error);
     const auto data = std::make_unique<uint8_t[]>(size);
-    std::copy(bytes.begin(), bytes.end(), data.get());
+    std::ifstream in(input, std::ios::binary);
+    if (error || !in.read(reinterpret_cast<char*>(data.get()), static_cast<std::streamsize>(size))) {
+      std::fprintf(stderr, "%s: cannot be read\n", input.c_str());
+      return 1;
+    }
     const int result = LLVMFuzzerTestOneInput(data.get(), size);
     if (result != 0 && result != -1) {
       std::fprintf(stderr, "%s: the target gave %d\n", input.c_str(), result);

@@ -603,8 +603,7 @@ TEST_F(TrackFileTest, AFailedSaveKeepsTheOlderFile) {
   }
   EXPECT_EQ(notices_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_SAVEFAILED"});
   EXPECT_EQ(Saved("Kept"), "older");
-  std::vector<std::string> names =
-      ReadDir(SavedTrackPath("Kept").substr(0, SavedTrackPath("Kept").rfind('/')));
+  std::vector<std::string> names = ReadDir(ExtractDir(SavedTrackPath("Kept")));
   EXPECT_EQ(std::count(names.begin(), names.end(), "Kept.trk.part"), 0);
 
   notices_.clear();
